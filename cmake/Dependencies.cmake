@@ -1,0 +1,34 @@
+# Everything comes from Debian packages; scripts/packages.txt lists them.
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
+pkg_check_modules(Tls REQUIRED IMPORTED_TARGET openssl)
+pkg_check_modules(Minizip REQUIRED IMPORTED_TARGET minizip zlib)
+pkg_check_modules(Pugixml REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(SoundTouch REQUIRED IMPORTED_TARGET soundtouch)
+pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET flac vorbisfile vorbisenc vorbis ogg zlib)
+pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
+
+file(GLOB debianJdk /usr/lib/jvm/java-17-openjdk-*)
+set(KORVO_JDK "${debianJdk}" CACHE PATH "The JDK that the Java side is compiled with and runs on")
+if(NOT EXISTS "${KORVO_JDK}/include/jni.h")
+    message(FATAL_ERROR "No JDK at '${KORVO_JDK}'. Install openjdk-17-jdk-headless, or set KORVO_JDK.")
+endif()
+add_library(Jni INTERFACE IMPORTED)
+target_include_directories(Jni INTERFACE "${KORVO_JDK}/include" "${KORVO_JDK}/include/linux")
+
+# JUCE's modules are source code: compile them once, and let everybody else see only their headers.
+find_package(JUCE CONFIG REQUIRED)
+add_library(korvo_juce OBJECT)
+target_link_libraries(korvo_juce PRIVATE juce::juce_audio_devices juce::juce_audio_formats PkgConfig::Codecs)
+target_compile_options(korvo_juce PRIVATE -O2 -w)
+target_compile_definitions(korvo_juce PRIVATE
+    JUCE_STANDALONE_APPLICATION=0 JUCE_USE_CURL=0 JUCE_USE_MP3AUDIOFORMAT=1 JUCE_ALSA=1 JUCE_JACK=1)
+
+add_library(Juce INTERFACE IMPORTED)
+target_compile_definitions(Juce INTERFACE $<TARGET_PROPERTY:korvo_juce,COMPILE_DEFINITIONS>)
+target_include_directories(Juce INTERFACE $<TARGET_PROPERTY:korvo_juce,INCLUDE_DIRECTORIES>)
