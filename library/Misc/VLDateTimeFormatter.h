@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+class VLDateTimeFormatter {
+public:
+    /// "MM:SS" from seconds, whatever the name says. The minutes grow past two digits when they must.
+    static std::string fromMillis(float seconds);
+    /// Today's local date, as "2024-12-31".
+    static std::string currentDate();
+};

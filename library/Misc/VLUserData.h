@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Misc/VLUserDataItem.h"
+
+#include <map>
+
+/// The user's choices, counters and progress, kept in one encrypted file. Engine thread only.
+class VLUserData {
+public:
+    static VLUserData* shared();
+
+    ~VLUserData();
+
+    void initialize();
+    /// A file or text that cannot be read leaves the items as they are.
+    void restore();
+    void restore(const std::string& json);
+    /// Replaces the file whole, or keeps the old one.
+    void save();
+    std::string getContentAsJson() const;
+    std::string getSavePath() const;
+
+    bool hasKey(const std::string& key) const;
+    // A key that is absent, or holds another type, gives the fallback.
+    bool getBool(const std::string& key, bool fallback) const;
+    int getInt(const std::string& key, int fallback) const;
+    float getFloat(const std::string& key, float fallback) const;
+    std::int64_t getInt64(const std::string& key, std::int64_t fallback) const;
+    std::string getString(const std::string& key, const std::string& fallback) const;
+
+    // Saving rewrites the whole file: to change several keys, pass false and call `save` once.
+    void setBool(const std::string& key, bool value, bool saveNow);
+    void setInt(const std::string& key, int value, bool saveNow);
+    /// A NaN or an infinity, which the file cannot hold, is refused.
+    void setFloat(const std::string& key, float value, bool saveNow);
+    void setInt64(const std::string& key, std::int64_t value, bool saveNow);
+    void setString(const std::string& key, const std::string& value, bool saveNow);
+    void onSetValue(bool saveNow);
+
+    /// Neither of these saves.
+    void remove(const std::string& key);
+    void clear();
+
+    void printItemsForDebug() const;
+
+private:
+    template <typename T>
+    T get(const std::string& key, const T& fallback) const;
+    void set(const char* operation, const std::string& key, VLUserDataItem item, bool saveNow);
+
+    std::map<std::string, VLUserDataItem> items_;
+};
