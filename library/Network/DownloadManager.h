@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Network/VLDownloader.h"
+
+#include <set>
+
+/// One download for each destination file, however many handlers wait for it. Engine thread only.
+class DownloadManager {
+public:
+    static DownloadManager* shared();
+
+    /// Joins the running download of `destination`, or starts one. Returns the handler's id.
+    std::string downloadFile(const std::string& url, const std::string& destination,
+                             VLDownloader::SuccessCallback onSuccess, VLDownloader::ErrorCallback onError);
+
+    /// Forgets one handler; the download goes on.
+    void cancelDownload(const std::string& id);
+
+private:
+    struct DownloadHandler {
+        std::string id;
+        std::string destination;
+        VLDownloader::SuccessCallback onSuccess;
+        VLDownloader::ErrorCallback onError;
+    };
+
+    void finish(const std::string& destination, const std::function<void(const DownloadHandler&)>& notify);
+
+    std::map<std::string, std::set<std::string>> waiting_;
+    std::map<std::string, DownloadHandler> handlers_;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Downloader.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+/// The one downloader of files and zip archives. Engine thread only, callbacks included.
+/// Every callback may be empty, and none runs before the call that started the download has returned.
+class VLDownloader {
+public:
+    using SuccessCallback = std::function<void(const std::string& path)>;
+    using ErrorCallback = std::function<void(int code, const std::string& message)>;
+    /// From 0 up to but never 1; not called when the size is unknown.
+    using ProgressCallback = std::function<void(float fraction)>;
+
+    static VLDownloader* shared();
+
+    /// Creates the file's folder when it is missing. Returns the id that `cancelDownload` takes.
+    std::string downloadFile(const std::string& url, const std::string& storagePath, SuccessCallback onSuccess,
+                             ErrorCallback onError, ProgressCallback onProgress = {});
+
+    /// Downloads an archive and unzips it into the folder, which is left as it was unless every file is whole.
+    std::string downloadZipFolder(const std::string& url, const std::string& destination, SuccessCallback onSuccess,
+                                  ErrorCallback onError, ProgressCallback onProgress = {});
+
+    /// None of the download's callbacks runs afterwards.
+    void cancelDownload(const std::string& id);
+
+    /// Forgets a download without stopping it.
+    void finishDownload(const std::string& id);
+
+private:
+    struct VLDownloadTask {
+        std::string id;
+        std::shared_ptr<engine::DownloadTask> task;
+        ProgressCallback onProgress;
+        SuccessCallback onSuccess;
+        ErrorCallback onError;
+    };
+
+    VLDownloader();
+
+    engine::Downloader::Callbacks makeEngineCallbacks();
+    /// Runs `step` on the engine thread with a copy of the download's entry, if it still has one by then.
+    void post(const std::string& name, const std::string& id, std::function<void(const VLDownloadTask&)> step);
+
+    std::map<std::string, VLDownloadTask> tasks_;
+    int nextId_ = 1;
+    engine::Downloader downloader_;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+struct VLRateApp {
+    /// Opens the store's rating flow.
+    static void rate();
+};

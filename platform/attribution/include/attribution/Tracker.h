@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace attribution {
+
+enum class Environment { Sandbox, Production };
+
+struct Options {
+    std::string appToken;
+    Environment environment = Environment::Sandbox;
+    std::function<void()> onSessionSuccess;
+    std::function<void()> onSessionFailure;
+    /// Gets the link that led to the installation; answers whether it should be opened.
+    std::function<bool(const std::string& link)> onDeferredDeepLink;
+    bool allowIdfaReading = false;
+
+    /// Whether the device's advertising identifier may be read.
+    void setAllowIdfaReading(bool allow) { allowIdfaReading = allow; }
+};
+
+/// Follows the app's sessions and the links that open it, and reports them to a local journal and nobody else.
+/// Engine thread only.
+class Tracker {
+public:
+    using Journal = std::function<void(const std::string& line)>;
+
+    static Tracker* shared();
+
+    /// Where each report is written. The app token never is.
+    void setJournal(Journal journal) { journal_ = std::move(journal); }
+
+    /// Begins a session, which fails when the token is empty. Replaces the options of an earlier start.
+    void start(Options options);
+    /// Both do nothing before `start`.
+    void pause();
+    void resume();
+    /// Reports that the app is being opened through a link.
+    void openUrl(const std::string& link);
+
+    /// The options of the latest start, if any.
+    const std::optional<Options>& getOptions() const { return options_; }
+
+private:
+    void report(const std::string& line) const;
+
+    Journal journal_;
+    std::optional<Options> options_;
+    bool paused_ = false;
+};
+
+} // namespace attribution

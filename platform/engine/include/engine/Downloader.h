@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// One file on its way. Any thread.
+class DownloadTask {
+public:
+    virtual ~DownloadTask() = default;
+
+    /// Stops the transfer and removes its partial file. It then fails with Downloader::Cancelled, unless it
+    /// has ended already.
+    virtual void cancel() = 0;
+
+    std::string identifier;
+    std::string url;
+    std::string storagePath;
+};
+
+/// Downloads files on the network thread, under the same rules as the HttpClient. A file is written under a
+/// temporary name and takes its own only when it is whole, so a failure leaves an older copy as it was.
+class Downloader {
+public:
+    enum Error { InvalidArguments = -1, FileFailed = -2, TransferFailed = -3, Cancelled = -4 };
+
+    struct Hints {
+        /// Further tasks wait their turn.
+        std::size_t maxConcurrentTasks = 6;
+        /// Allowed for connecting, and for each standstill after that.
+        double timeoutSeconds = 45;
+        std::string temporarySuffix = ".tmp";
+    };
+
+    /// Called on the network thread; each may be empty. Every task ends with one success or one error.
+    struct Callbacks {
+        /// `expected` is 0 while the size is unknown.
+        std::function<void(const DownloadTask&, std::int64_t received, std::int64_t expected)> onProgress;
+        std::function<void(const DownloadTask&)> onSuccess;
+        /// `internalCode` is the HTTP status of a refusal, else the transport's or the system's own code.
+        std::function<void(const DownloadTask&, int error, int internalCode, const std::string& message)> onError;
+    };
+
+    Downloader(Hints hints, Callbacks callbacks);
+
+    /// The folder of `storagePath` must exist. An empty URL or path is reported before this returns.
+    std::shared_ptr<DownloadTask> download(const std::string& url, const std::string& storagePath,
+                                           const std::string& identifier);
+
+private:
+    struct State;
+    class FileTransfer;
+
+    std::shared_ptr<State> state_;
+};
+
+} // namespace engine

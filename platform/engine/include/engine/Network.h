@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+/// What the HttpClient and the Downloader have in common. Any thread; applies to transfers made afterwards.
+namespace engine::network {
+
+/// Verifies servers against the certificates of this PEM file; empty returns to the system's.
+void setTrustedCertificates(const std::string& pemFile);
+
+/// Fetches every URL under the base URL `alias` from the same place under `target`, so that stored URLs
+/// outlive a server's address. Neither ends with "/".
+void setAlias(const std::string& alias, const std::string& target);
+
+} // namespace engine::network
