@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Audio/VLAudioFormat.h"
+#include "engine/Ref.h"
+
+#include <string>
+
+class VLWaveformRange;
+
+/// Renders a sound file, or a range of it, through a change of pitch and volume into another file.
+class VLAudioTransform : public engine::Ref {
+public:
+    /// Autoreleased. The two paths may be the same.
+    static VLAudioTransform* create(const std::string& inputPath, const std::string& outputPath);
+    ~VLAudioTransform() override;
+
+    /// Also sets pitch and volume back to 1.
+    virtual bool init(const std::string& inputPath, const std::string& outputPath);
+    /// The resampling ratio: 2 is an octave up.
+    virtual float getPitch() const { return pitch_; }
+    virtual void setPitch(float pitch) { pitch_ = pitch; }
+    virtual float getVolume() const { return volume_; }
+    virtual void setVolume(float volume) { volume_ = volume; }
+
+    /// Writes as many frames as `range` has (null: the whole file), read from its start; a file that would not
+    /// change is copied. False when nothing was written, and the output file is then as it was.
+    /// Any thread; it blocks until it is done.
+    bool apply(const VLWaveformRange* range, VLAudioFormat::FORMAT format) const;
+
+private:
+    std::string inputPath_;
+    std::string outputPath_;
+    float pitch_ = 1;
+    float volume_ = 1;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+/// One sample of a `VLSynthesizer`. Its page (1 to 16) and note (0 to 127) identify it there.
+class VLSynthItem {
+public:
+    static constexpr int NoGroup = -1;
+
+    VLSynthItem(std::string filePath, int note, int page, int group, bool loop)
+        : filePath_(std::move(filePath)), note_(note), page_(page), group_(group), loop_(loop) {}
+
+    static int getIdFromNoteAndPage(int note, int page) { return note + page * 100; }
+    int getId() const { return getIdFromNoteAndPage(note_, page_); }
+
+    void setFilePath(std::string filePath) { filePath_ = std::move(filePath); }
+    const std::string& getFilePath() const { return filePath_; }
+    void setNote(int note) { note_ = note; }
+    int getNote() const { return note_; }
+    void setPage(int page) { page_ = page; }
+    int getPage() const { return page_; }
+    void setGroup(int group) { group_ = group; }
+    int getGroup() const { return group_; }
+    bool shouldHandleGroup() const { return group_ != NoGroup; }
+    /// Read when the item is loaded; afterwards `VLSynthesizer::setIsLooping` decides.
+    void setLoop(bool loop) { loop_ = loop; }
+    bool isLoop() const { return loop_; }
+
+private:
+    std::string filePath_;
+    int note_;
+    int page_;
+    int group_;
+    bool loop_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace audio {
+
+enum class DeviceKind {
+    Real,    ///< JACK when its server runs, else ALSA's default, else the silent device.
+    Silent,  ///< Keeps time on a thread of its own and makes no sound.
+    Stepped, ///< Renders only when `SteppedDevice::step` is called.
+};
+
+struct DeviceOptions {
+    static constexpr int MinBlockSize = 16;
+    static constexpr int MaxBlockSize = 8192;
+
+    DeviceKind kind = DeviceKind::Real;
+    /// Frames a block. A JACK server dictates its own.
+    int blockSize = 128;
+    /// The rate of the silent and stepped devices, and the one asked of a sound card.
+    double sampleRate = 48000;
+};
+
+/// Chooses what both audio back-ends play through. Call it before the audio engine starts.
+/// A block size out of bounds is moved to the nearest bound.
+void setDeviceOptions(const DeviceOptions& options);
+const DeviceOptions& deviceOptions();
+
+/// Seconds on the clock that the device keeps: the steady clock, or the time rendered so far on the
+/// stepped device. Any thread.
+double deviceTime();
+
+} // namespace audio
