@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Managers/VLPathResolver.h"
+
+#include <vector>
+
+class VLPadsKit;
+class VLUserKit;
+
+/// The paths of pad kits, tutorials, recordings and user kits. A name that comes from outside and is
+/// not a plain file name never leads out of its folder: a substitute made from it takes its place.
+class VLPadsPathResolver : public VLPathResolver {
+public:
+    std::string getKitPath(const VLKit* kit) const override;
+    std::string getUnzipDestination(const VLKit* kit) const;
+    std::string getRootPathForCreateKit(const VLKit* kit) const;
+    /// The pads data file.
+    std::string getDataJsonPath(const VLKit* kit) const;
+    /// `padIndex` counts from 0; `preset` is the pads data file's.
+    std::string getSoundPath(const VLPadsKit* kit, int padIndex, const std::string& preset) const;
+    std::string getTutorialPath(const VLKit* kit) const;
+    /// The user-kits file.
+    virtual std::string getUserKitDBPath() const;
+
+    // Temporary files. Asking for one creates their folder.
+    std::string getTempSoundPath(int number) const;
+    /// The archive in which a user kit is uploaded.
+    std::string getZipPath(const VLUserKit* kit) const;
+    /// The recording in progress.
+    std::string getTempRecordFilePath() const;
+
+    /// The folder may not exist yet.
+    std::string getRecordingsFolderPath() const;
+    /// The full path of every recording's description.
+    std::vector<std::string> getRecordingsPath() const;
+    /// `extension` starts with its dot.
+    std::string getRecordingFilePath(const std::string& name, const std::string& extension) const;
+    std::string getRecordingJsonPath(const std::string& name) const;
+
+    // Assets of the app package.
+    virtual std::string getInitialTutorialResourcePath() const = 0;
+    virtual std::string getInitialDBResourcePath() const = 0;
+    virtual std::string getInitialKitResourcePath() const = 0;
+
+    // Full URLs.
+    virtual std::string getTutorialDownloadUrl(const VLKit* kit) const = 0;
+    std::string getFeedbackUrl() const;
+    virtual std::string getShareKitBaseUrl() const = 0;
+    std::string getShareKitUrl(const VLUserKit* kit) const;
+
+    // Paths on the kits web API.
+    std::string getLoginPathUrl() const;
+    std::string getUserKitsByKeysPathUrl(const std::vector<std::string>& keys) const;
+
+protected:
+    /// The file `name` directly in the kit's folder.
+    std::string getKitFilePath(const VLKit* kit, const std::string& name) const;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Models/Parsers/VLJsonParser.h"
+#include "Models/VLKit.h"
+
+#include <string>
+#include <utility>
+
+struct VLKitJSONParserParams {
+    std::string nameKey = "name";
+    std::string authorKey = "authorName";
+    std::string musicKey = "musicName";
+    std::string deletedKey = "isDeleted";
+};
+
+/// A kit of the fetch document. The deleted flag is read and never written.
+class VLKitJSONParser : public VLJsonParser<VLKit> {
+public:
+    void setParams(VLKitJSONParserParams params) { params_ = std::move(params); }
+
+    /// Whether `value` is a kit at all: an object with an id. `parse` makes a kit of anything.
+    virtual bool isKit(const rapidjson::Value& value) const;
+
+    VLKit* parse(const rapidjson::Value& value) const override;
+    rapidjson::Value toJson(const VLKit* kit, rapidjson::Document& document) const override;
+
+protected:
+    virtual std::string parseKitId(const rapidjson::Value& value) const;
+    virtual void setKitId(const VLKit* kit, rapidjson::Document& document, rapidjson::Value& value) const;
+    /// The autoreleased kit that `parse` fills.
+    virtual VLKit* createObject() const = 0;
+
+private:
+    VLKitJSONParserParams params_;
+};
