@@ -1,0 +1,63 @@
+#include "Models/Lessons/VLKitLessonParser.h"
+
+#include "Misc/VLCrashAnalytics.h"
+
+#include <stdexcept>
+
+const std::map<std::string, VLLessonType> VLKitLessonParser::kStringIdsToLessonTypes = {
+    {"normal", VLLessonType::Normal},
+    {"showtime", VLLessonType::Showtime},
+    {"showtime_partial", VLLessonType::ShowtimePartial},
+    {"showtime_full", VLLessonType::ShowtimeFull},
+};
+
+std::shared_ptr<KRVKitLesson> VLKitLessonParser::parse(const VLJson::Value& root, VLPadsKit* kit) {
+    try {
+        std::vector<VLLesson> lessons;
+        for (const auto& lesson : VLJson::getArray(root, "lessons").GetArray())
+            lessons.push_back(parseLesson(lesson));
+        return std::make_shared<KRVKitLesson>(kit, VLJson::getFloat(root, "bpm"), std::move(lessons));
+    } catch (const std::exception& error) {
+        VLCrashAnalytics::shared()->recordException("Velmolib - KitLessonParser error - ", error);
+        return nullptr;
+    }
+}
+
+VLLesson VLKitLessonParser::parseLesson(const VLJson::Value& json) {
+    VLLesson lesson;
+    lesson.duration = VLJson::getFloat(json, "duration");
+    if (VLJson::exists(json, "type")) {
+        const std::string name = VLJson::getString(json, "type");
+        const auto type = kStringIdsToLessonTypes.find(name);
+        if (type == kStringIdsToLessonTypes.end())
+            throw std::runtime_error("Unknown lesson type '" + name + "'");
+        lesson.type = type->second;
+    }
+    for (const auto& step : VLJson::getArray(json, "steps").GetArray())
+        lesson.steps.push_back(parseLessonStep(step));
+    return lesson;
+}
+
+VLLessonStep VLKitLessonParser::parseLessonStep(const VLJson::Value& json) {
+    VLLessonStep step;
+    step.time = VLJson::getFloat(json, "time");
+    step.pad = VLJson::getInt(json, "pad");
+    tryParseFinger(&step.mobileFinger, json, "mobile_finger");
+    tryParseFinger(&step.tabletFinger, json, "tablet_finger");
+    return step;
+}
+
+bool VLKitLessonParser::tryParseFinger(VLFinger* finger, const VLJson::Value& step, const char* key) {
+    const VLJson::Value* value = VLJson::find(step, key);
+    if (value)
+        *finger = parseFinger(*value);
+    return value != nullptr;
+}
+
+VLFinger VLKitLessonParser::parseFinger(const VLJson::Value& value) {
+    for (const VLFinger finger : AllFingers) {
+        if (value.IsString() && VLFingerNames::to_string(finger) == value.GetString())
+            return finger;
+    }
+    return VLFinger::None;
+}
