@@ -30,6 +30,5 @@ private:
     void finishDownload();
 
     std::string downloadId_;
-    /// Ends with the download, so that a cancelled one answers nobody.
-    std::unique_ptr<VLLifetime> download_;
+    VLLifetime lifetime_;
 };
