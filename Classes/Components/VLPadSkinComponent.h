@@ -29,6 +29,8 @@ public:
     /// Without `params` the skin uses the default names.
     explicit VLPadSkinComponent(std::unique_ptr<VLPadSkinComponentParams> params = nullptr);
     static VLPadSkinComponent* create();
+    /// The page that shows `color` on a colours controller; empty for a value that is no colour.
+    static std::string getColorPage(VLPad::Color color);
 
     virtual void setupColor(VLPad::Color color);
     virtual void animatePressed();
@@ -41,7 +43,7 @@ public:
 
 protected:
     void onConstruct() override;
-    /// Plays or stops a transition. One that the skin lacks is logged and otherwise ignored.
+    /// Plays or stops a transition. An empty name means none; one that the skin lacks is logged and otherwise ignored.
     void trySetTransition(const std::string& name, bool play);
     ui::Controller* getColorsController() const { return colorsController_; }
 

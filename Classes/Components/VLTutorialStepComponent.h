@@ -29,8 +29,8 @@ protected:
 
 private:
     ui::Transition* fall_ = nullptr;
-    float endTime_ = 1.4F;
-    float currentTime_ = 0.0F;
+    float endTime_ = 1.4f;
+    float currentTime_ = 0.0f;
     ui::Controller* colors_ = nullptr;
     engine::RefPtr<VLTutorialStep> step_;
 };

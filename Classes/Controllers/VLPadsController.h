@@ -3,6 +3,7 @@
 #include "Components/VLPadComponent.h"
 #include "Controllers/VLPadsInstrument.h"
 #include "Misc/VLEventBus.h"
+#include "Misc/VLLifetime.h"
 #include "Models/VLPadsKit.h"
 #include "engine/Ref.h"
 #include "ui/UIEvent.h"
@@ -18,7 +19,6 @@ public:
     using Filter = std::function<bool(VLPadComponent* cell, int index)>;
 
     explicit VLPadsController(VLPadCells pads);
-    ~VLPadsController() override;
     static VLPadsController* create(VLPadCells pads);
     bool init();
 
@@ -66,4 +66,5 @@ private:
     VLPadsInstrument instrument_;
     bool inputEnabled_ = true;
     VLEventTokens tokens_;
+    VLLifetime lifetime_;
 };

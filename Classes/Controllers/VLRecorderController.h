@@ -32,5 +32,5 @@ private:
     TimeHandler timeHandler_;
     std::unique_ptr<VLOutputRecorder> recorder_;
     bool recording_ = false;
-    float recordTime_ = 0.0F;
+    float recordTime_ = 0.0f;
 };

@@ -93,6 +93,7 @@ private:
     };
 
     size_t stepCount() const;
+    void rewind();
     void seekTo(float seconds);
     void advanceClock(float dt);
     /// Moves past the next step when it is due, and returns it.
@@ -106,6 +107,8 @@ private:
     VLTutorialStepComponent* addMarker(VLTutorialStep* step);
     void dropMarker(VLTutorialPadSkinComponent* skin, VLTutorialStepComponent* marker);
     void recycleMarker(VLTutorialPadSkinComponent* skin, VLTutorialStepComponent* marker);
+    /// False when the cell has no marker.
+    bool takeFirstMarker(const VLPadComponent* cell);
 
     VLPadsScene* scene_ = nullptr;
     VLPadCells pads_;
@@ -117,9 +120,9 @@ private:
     std::string kitName_;
     std::optional<PageChange> pageChange_;
     size_t currentStep_ = 0;
-    float elapsed_ = 0.0F;
-    float totalDuration_ = 0.0F;
-    float currentSpeed_ = 1.0F;
+    float elapsed_ = 0.0f;
+    float totalDuration_ = 0.0f;
+    float currentSpeed_ = 1.0f;
     int tutorialMode_ = 0;
     bool tutorialOn_ = false;
     bool running_ = false;

@@ -12,6 +12,15 @@ inline constexpr int Columns = 3;
 inline constexpr int Rows = 4;
 inline constexpr int PadCount = 2 * VLPage::PadCount;
 
+constexpr VLPage pageOf(int gridIndex) {
+    return gridIndex < VLPage::PadCount ? VLPage::A : VLPage::B;
+}
+
+/// Tutorials write a page switch as the page's value, where a pad would stand.
+constexpr bool isPageValue(int value) {
+    return value == VLPage::A || value == VLPage::B;
+}
+
 /// How large one page of pads is drawn.
 struct GridMetrics {
     engine::Size pageSize;

@@ -95,6 +95,8 @@ public:
     /// Shows the live-ops modal, when the product has made one.
     virtual void createLiveOpsModal(const std::string& name);
     virtual void showNotification(VLKit* kit, const std::string& title, const std::string& text) = 0;
+    /// Does nothing when the header has no navigation controller.
+    void selectNavigationPage(const std::string& page);
     /// Makes the back key select that page of the navigation controller.
     void setReturnActionToNavigation(const std::string& page);
 
@@ -124,6 +126,7 @@ public:
     /// Fits the pads into the view's child "imgWhiteA".
     void adjustPadsSize();
 
+    void onEnter() override;
     void resume() override;
     void onExitTransitionDidStart() override;
     void onExit() override;
@@ -135,6 +138,8 @@ protected:
     const VLPadsSceneParams& padsParams() const { return *getParams<VLPadsSceneParams>(); }
 
     virtual void linkComponents();
+    /// Does nothing for a button that the package lacks.
+    static void onClick(ui::Object* button, std::function<void()> action);
     virtual VLPadCells getPadsComponents();
     /// The view's `count` cells whose paths are `prefix` followed by 0, 1, 2...
     VLPadCells findPadCells(const std::string& prefix, int count) const;
@@ -166,6 +171,8 @@ private:
     void linkHeaderButtons();
     void listenToApp();
 
+    void onEnterBackground();
+    void onEnterForeground();
     void onPageChanged();
     void onNavigationChanged();
     void onSpeedChosen(int index);
@@ -174,7 +181,7 @@ private:
     void shareKit();
     void downloadKit(VLPadsKit* kit, Completion done);
     void reportFailedDownload();
-    void selectNavigationPage(const std::string& page);
+    void restoreFullSpeed();
     /// Pushes `scene`. Without one the screen stays, and can be left by another way.
     void leaveTo(VLBaseScene* scene);
     engine::Size getOverlaySize() const;
@@ -184,6 +191,7 @@ private:
     ui::Controller* pageController_ = nullptr;
     ui::Controller* navigationController_ = nullptr;
     ui::Controller* velocitiesController_ = nullptr;
+    ui::Button* pageSwitch_ = nullptr;
     ui::Button* speedButton_ = nullptr;
     VLLoadComponent* loadComponent_ = nullptr;
     engine::RefPtr<VLWaitInputComponent> waitInputOverlay_;

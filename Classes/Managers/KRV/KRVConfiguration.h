@@ -29,6 +29,9 @@ public:
     std::string liveOps() const override;
     int retryLiveOpsInterval() const override;
 
+    /// The localization key of the play screen's menu button.
+    std::string padsSceneMenuButtonText() const;
+
     float getSchoolBigErrorPercentage() const override;
     float getSchoolBeatBigErrorPercentage() const override;
     float getSchoolSmallErrorPercentage() const override;
