@@ -5,7 +5,7 @@ set(KORVO_SHARE_DIR "${PROJECT_BINARY_DIR}/share/korvo")
 set(KORVO_ASSET_DIR "${KORVO_SHARE_DIR}/assets")
 file(MAKE_DIRECTORY "${KORVO_ASSET_DIR}/fonts")
 
-foreach(folder config fairy localization)
+foreach(folder config fairy localization velmolib)
     file(CREATE_LINK "${PROJECT_SOURCE_DIR}/assets/${folder}" "${KORVO_ASSET_DIR}/${folder}" SYMBOLIC)
     install(DIRECTORY "assets/${folder}" DESTINATION share/korvo/assets)
 endforeach()

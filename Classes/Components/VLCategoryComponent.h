@@ -15,6 +15,7 @@ struct VLCategoryComponentParams : virtual VLFairyComponentParams {
 /// A tile that shows one category.
 class VLCategoryComponent : public virtual VLFairyComponent {
 public:
+    /// `category` must not be null.
     virtual void setCategory(VLCategory* category);
     VLCategory* getCategory() const { return category_; }
 

@@ -45,7 +45,8 @@ private:
     static constexpr int NoRow = -1;
 
     void renderListItem(int index, ui::Object* object);
-    void toggle(VLDeviceSound* sound);
+    VLDeviceSound* soundAt(int index) const;
+    void choose(int index);
     void showProgress(float fraction);
 
     ui::List* list_ = nullptr;

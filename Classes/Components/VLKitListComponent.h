@@ -55,6 +55,8 @@ protected:
     void onConstruct() override;
     /// Throws when the list is missing.
     void linkComponents();
+    /// Null for an index without a kit.
+    VLKit* kitAt(int index) const;
     virtual void onItemSelected(ui::EventContext& context);
     virtual void renderListItem(int index, ui::Object* object);
 

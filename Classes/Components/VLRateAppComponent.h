@@ -55,6 +55,7 @@ protected:
 private:
     void dismiss(const std::string& origin);
     void feedbackSent(bool success);
+    static void recordAnswer(const std::string& eventName);
     bool dontAskAgain() const;
 
     ui::Component* modal_ = nullptr;

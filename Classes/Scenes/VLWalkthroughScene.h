@@ -23,7 +23,6 @@ public:
 
     /// Only the first request counts.
     void quitScene();
-    void closeScene() override;
     void onExitTransitionDidStart() override;
 
 private:

@@ -14,6 +14,8 @@ struct VLCustomComponent {
 
     /// Binds the item for the whole app, until it is bound again.
     void install() const;
+    /// Binds the item and makes one object of it, autoreleased; null when there is no such item.
+    ui::Object* instantiate() const;
 };
 
 using VLCustomComponents = std::vector<VLCustomComponent>;

@@ -79,6 +79,10 @@ protected:
     void onConstruct() override;
     void onEnter() override;
 
+    /// While the component is on stage the back key goes to it and not to the scene. `close` runs unless
+    /// `onBackPressed` consumes the press.
+    void closeOnBackKey(std::function<void()> close);
+
 private:
     std::unique_ptr<VLFairyComponentParams> params_;
 };

@@ -10,6 +10,9 @@
 /// Helpers over the objects of UI packages. Engine thread only.
 class VLFairyUtils {
 public:
+    /// The folder of the packages that every screen shares.
+    static constexpr const char* SharedFolder = "fairy/";
+
     /// The child at a dot-separated path. When it is missing or is no `T`: throws `std::runtime_error` if `required`,
     /// and gives null otherwise. An empty path names no child.
     template <typename T = ui::Object>
@@ -55,6 +58,8 @@ public:
     /// Scales the object by `factor` while a finger is on it.
     static void addDownEffect(ui::Object* object, float factor);
 
+    /// Does nothing for a null object.
+    static void setText(ui::Object* object, const std::string& text);
     /// Selects a page of the component's controller; does nothing when either is missing.
     static void setControllerIndex(ui::Component* component, const std::string& controllerName, int index);
 
@@ -66,7 +71,7 @@ public:
 
     /// The sum of the positions of the object and its ancestors.
     static engine::Vec2 getScreenPosition(const ui::Object* object);
-    /// Device pixels to a design unit, per axis.
+    /// Device pixels to a UI unit, per axis.
     static engine::Vec2 getScreenFactor();
     /// The named ancestors from the top down and then the object, joined by "."; "view" without a parent.
     static std::string getFullPath(const ui::Object* object);

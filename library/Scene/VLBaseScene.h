@@ -125,6 +125,7 @@ private:
     void linkAreas();
     void translateItems();
     void listenToInput();
+    bool showsBanner();
 
     std::unique_ptr<VLBaseSceneParams> params_;
     engine::RefPtr<VLGRoot> root_;

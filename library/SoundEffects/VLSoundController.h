@@ -26,6 +26,7 @@ public:
     /// Plays a known sound even while muted; an unknown one is loaded from `path` and then played with `play`.
     void playByPath(const std::string& name, const std::string& path);
     /// Loads `path` under `name`, unless the name is known. A sound that fails to load is forgotten again.
+    /// `done`, which may be empty, gets false as well before `initialize`.
     void addSound(const std::string& name, const std::string& path, std::function<void(bool)> done);
 
     void stop(const std::string& name);

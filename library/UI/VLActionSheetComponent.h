@@ -17,7 +17,7 @@ struct VLActionSheetParams : VLFairyComponentParams {
 };
 
 /// A short list of choices that slides up from the bottom of the screen, shown once:
-/// `VLActionSheetComponent::create()->show(params)`. Needs the package "GlobalComponents".
+/// `VLActionSheetComponent::create()->show(params)`.
 class VLActionSheetComponent : public VLFairyComponent {
 public:
     /// Autoreleased; null when the package item is missing.
@@ -27,8 +27,10 @@ public:
     void show(const VLActionSheetParams& params);
     void close();
 
+protected:
+    void onConstruct() override;
+
 private:
-    void configure(const VLActionSheetParams& params);
     void addRows(const std::vector<VLActionSheetButton>& entries);
     void slideIn(const VLBaseScene& scene);
 

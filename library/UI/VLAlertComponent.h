@@ -25,8 +25,7 @@ struct VLAlertTwoButtonParams : VLAlertParams {
     VLClickHandler buttonTwoAction;
 };
 
-/// A modal message with one or two buttons: `VLAlertComponent::create(params)->show()`. Needs the package
-/// "GlobalComponents".
+/// A modal message with one or two buttons: `VLAlertComponent::create(params)->show()`.
 class VLAlertComponent : public VLFairyComponent {
 public:
     enum class Style { TwoButtons = 0, OneButton = 1 };

@@ -9,10 +9,11 @@ class ProgressBar;
 /// The overlay that covers the screen during a wait. The static operations share one instance and do not nest.
 class VLLoadComponent : public VLFairyComponent {
 public:
-    /// Over the running scene; does nothing when that is no `VLBaseScene`. Needs the package "GlobalComponents".
+    /// Over the running scene; does nothing when that is no `VLBaseScene`.
     static void show();
     static void hide();
-    static bool isShowing();
+    /// Whether the shared overlay covers a scene.
+    static bool isUp();
 
     void playLoad();
     void hideLoad();
