@@ -24,6 +24,10 @@ struct DeviceOptions {
 void setDeviceOptions(const DeviceOptions& options);
 const DeviceOptions& deviceOptions();
 
+/// False on the stepped device. Its blocks have no deadline, so the audio thread may wait there for a
+/// reader or a writer that would otherwise cost a gap.
+bool isRealTime();
+
 /// Seconds on the clock that the device keeps: the steady clock, or the time rendered so far on the
 /// stepped device. Any thread.
 double deviceTime();
