@@ -1,0 +1,137 @@
+#include "audio/Mixer.h"
+
+#include "audio/Connection.h"
+#include "mixer/StreamSource.h"
+#include "mixer/Streamer.h"
+
+#include <algorithm>
+
+namespace audio {
+
+Mixer::Mixer() = default;
+Mixer::~Mixer() = default;
+
+Mixer& Mixer::shared() {
+    // Never destroyed: sounds that statics hold are handed back to it while the process ends.
+    static Mixer& mixer = *new Mixer;
+    return mixer;
+}
+
+void Mixer::resume() {
+    if (connection_)
+        return;
+    connection_ = Connection::open(0, Channels);
+    sampleRate_ = static_cast<int>(connection_->format().sampleRate);
+    mix_.resize(static_cast<std::size_t>(connection_->format().blockSize) * Channels);
+    connection_->start([this](const float**, int, float** outputs, int outputCount, int frames) {
+        const std::lock_guard lock(renderLock_);
+        applyCommands();
+        render(outputs, outputCount, frames);
+    });
+}
+
+void Mixer::suspend() {
+    connection_.reset();
+}
+
+void Mixer::shutDown() {
+    suspend();
+    update();
+    streamer_.reset();
+    renderCallback_ = nullptr;
+    streamFactory_ = nullptr;
+}
+
+void Mixer::update() {
+    if (!connection_)
+        flushCommands();
+    std::erase_if(retired_, [](Sound* sound) {
+        const bool unused = sound->pendingCommands_ == 0;
+        if (unused)
+            delete sound;
+        return unused;
+    });
+}
+
+void Mixer::setRenderCallback(RenderCallback callback) {
+    const std::lock_guard lock(renderLock_);
+    renderCallback_.swap(callback);
+}
+
+void Mixer::setStreamFactory(StreamFactory factory) {
+    streamFactory_ = std::move(factory);
+}
+
+SoundPtr<> Mixer::createStreamSound(const std::string& path) {
+    if (!streamFactory_)
+        return nullptr;
+    if (!streamer_)
+        streamer_ = std::make_unique<Streamer>();
+    return SoundPtr<>(new Sound(streamer_->add(streamFactory_(path))));
+}
+
+void Mixer::post(const Sound::Command& command) {
+    if (commandsPosted_ - commandsApplied_ == QueueSize)
+        flushCommands();
+    queue_[commandsPosted_ % QueueSize] = command;
+    ++commandsPosted_;
+}
+
+void Mixer::retire(Sound* sound) {
+    retired_.push_back(sound);
+    if (!connection_)
+        update();
+}
+
+void Mixer::flushCommands() {
+    const std::lock_guard lock(renderLock_);
+    applyCommands();
+}
+
+void Mixer::applyCommands() {
+    for (const std::size_t posted = commandsPosted_; commandsApplied_ != posted; ++commandsApplied_) {
+        const Sound::Command& command = queue_[commandsApplied_ % QueueSize];
+        Sound& sound = *command.sound;
+        const bool wasPlaying = sound.playing_;
+        sound.apply(command);
+        if (sound.playing_ && !wasPlaying)
+            sound.nextPlaying_ = std::exchange(firstPlaying_, &sound);
+        else if (!sound.playing_ && wasPlaying)
+            unlinkStoppedSounds();
+        // The last touch: from here on the engine thread may delete a destroyed sound.
+        --sound.pendingCommands_;
+    }
+}
+
+void Mixer::unlinkStoppedSounds() {
+    for (Sound** link = &firstPlaying_; *link;) {
+        if ((*link)->playing_)
+            link = &(*link)->nextPlaying_;
+        else
+            *link = (*link)->nextPlaying_;
+    }
+}
+
+void Mixer::render(float** outputs, int outputCount, int frames) {
+    // A JACK server may lengthen its blocks at any time.
+    const int longestPass = static_cast<int>(mix_.size()) / Channels;
+    for (int done = 0; done < frames; done += longestPass) {
+        const int count = std::min(longestPass, frames - done);
+        std::fill(mix_.begin(), mix_.end(), 0.f);
+        for (Sound* sound = firstPlaying_; sound; sound = sound->nextPlaying_)
+            sound->mix(mix_.data(), count, sampleRate_, scratch_);
+        unlinkStoppedSounds();
+
+        if (renderCallback_)
+            renderCallback_(mix_.data(), count, Channels);
+        for (int channel = 0; channel < outputCount; ++channel) {
+            for (int frame = 0; frame < count; ++frame) {
+                const float* mixed = &mix_[static_cast<std::size_t>(frame) * Channels];
+                outputs[channel][done + frame] =
+                    outputCount == 1 ? (mixed[0] + mixed[1]) / 2 : mixed[channel % Channels];
+            }
+        }
+    }
+}
+
+} // namespace audio
