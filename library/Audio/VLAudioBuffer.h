@@ -19,6 +19,8 @@ public:
     enum class ChannelLayout { Interleaved = 0, Planar = 1 };
 
     static constexpr int MaxChannels = 2;
+    /// An hour and a half at 48 kHz.
+    static constexpr int MaxFrames = 1 << 28;
 
     struct SampleBuffer {
         /// Frames a channel.

@@ -11,6 +11,9 @@
 namespace bus {
 class EventBus;
 }
+namespace juce {
+class ScopedJuceInitialiser_GUI;
+}
 class VLBaseAudioIOCallback;
 
 /// The one audio engine of the process: it owns a back-end, makes the implementations of players and
@@ -52,6 +55,7 @@ public:
 
     /// Starts the back-end that `config/audio.json` names. A second call replaces the back-end and keeps the bus.
     void initialize();
+    /// Has players and synthesizers drop their implementations, then ends the back-end.
     void shutDown();
     /// Leaves the configuration as it is when the file is missing or does not parse.
     void loadConfiguration(const std::string& path);
@@ -98,6 +102,7 @@ private:
     std::mutex callbackLock_;
     AudioIOCallbackArray callbacks_;
     std::shared_ptr<bus::EventBus> eventBus_;
+    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> messageManager_;
     std::unique_ptr<VLAudioEngineImplementation> backEnd_;
     int pendingImplementations_ = 0;
     std::function<void()> readyCallback_;

@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 
-class VLEventTokens;
+namespace bus {
+class TokenHolder;
+}
 
 /// What ties a player or a synthesizer to the audio engine: its listeners on the engine's bus, and its
 /// share of the engine's count of pending reloads. Both end with the link.
@@ -27,6 +29,6 @@ public:
     void abandonReloads();
 
 private:
-    std::unique_ptr<VLEventTokens> tokens_;
+    std::unique_ptr<bus::TokenHolder> tokens_;
     int reloads_ = 0;
 };

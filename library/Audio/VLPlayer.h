@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Audio/VLAudioEngineLink.h"
+#include "Misc/VLLifetime.h"
 
 #include <functional>
 #include <memory>
@@ -60,13 +61,12 @@ public:
 protected:
     VLPlayer();
 
-    /// Expires with the player: it tells whether a callback has destroyed it.
-    std::weak_ptr<void> watch() const { return alive_; }
-
     std::unique_ptr<VLPlayerImplementation> implementation_;
     VLAudioEngineLink link_;
+    VLLifetime lifetime_;
 
 private:
+    int getLengthInSamples() const;
     void onAudioEnginePaused();
     void onAudioEngineResume();
 
@@ -74,5 +74,4 @@ private:
     std::function<void(bool)> stopCallback_;
     std::function<void(float)> timeCallback_;
     std::function<void(float)> percentCallback_;
-    std::shared_ptr<void> alive_ = std::make_shared<bool>();
 };

@@ -1,0 +1,21 @@
+#include "Audio/Cricket/VLCricketBufferSound.h"
+
+#include "Audio/Cricket/VLCricketBufferSource.h"
+
+audio::SoundPtr<VLCricketBufferSound> VLCricketBufferSound::create(std::shared_ptr<VLAudioBuffer> buffer) {
+    return audio::SoundPtr<VLCricketBufferSound>(
+        new VLCricketBufferSound(std::make_shared<VLCricketBufferSource>(std::move(buffer))));
+}
+
+// The envelope belongs to the render thread, so its note-on and note-off travel with the sound's commands.
+
+void VLCricketBufferSound::play() {
+    playAfter([](audio::SoundSource& source) { static_cast<VLCricketBufferSource&>(source).prepareToPlay(); });
+}
+
+void VLCricketBufferSound::stop(bool fade) {
+    if (fade)
+        fadeOut([](audio::SoundSource& source) { static_cast<VLCricketBufferSource&>(source).prepareToStop(); });
+    else
+        Sound::stop();
+}

@@ -1,0 +1,126 @@
+#include "Audio/Juce/VLJuceHelper.h"
+
+#include "Audio/VLAudioBuffer.h"
+#include "engine/FileUtils.h"
+
+#include <FLAC/stream_decoder.h>
+#include <juce_audio_formats/juce_audio_formats.h>
+#include <ogg/ogg.h>
+
+namespace {
+
+using Reader = std::unique_ptr<juce::AudioFormatReader>;
+
+constexpr double LowestRate = 1000;
+constexpr double HighestRate = 768000;
+constexpr unsigned MostChannels = 64;
+/// Encoded silence, the densest content there is, stays below this.
+constexpr juce::int64 MostFramesPerByte = 1024;
+
+juce::File toFile(const std::string& absolutePath) {
+    if (!absolutePath.starts_with('/'))
+        return {};
+    return juce::File(juce::String::fromUTF8(absolutePath.c_str()));
+}
+
+juce::File fileToRead(const std::string& path) {
+    return toFile(engine::FileUtils::shared()->fullPathForFilename(path));
+}
+
+struct Formats : juce::AudioFormatManager {
+    Formats() {
+        registerFormat(new juce::WavAudioFormat, true);
+        registerFormat(new juce::AiffAudioFormat, false);
+        registerFormat(new juce::FlacAudioFormat, false);
+        registerFormat(new juce::OggVorbisAudioFormat, false);
+        registerFormat(new juce::MP3AudioFormat, false);
+    }
+};
+
+Reader keepIfPlausible(juce::AudioFormatReader* opened, const juce::File& file) {
+    Reader reader(opened);
+    const bool plausible = reader && reader->sampleRate >= LowestRate && reader->sampleRate <= HighestRate &&
+                           reader->numChannels > 0 && reader->numChannels <= MostChannels &&
+                           reader->lengthInSamples > 0 && reader->lengthInSamples <= std::numeric_limits<int>::max() &&
+                           reader->lengthInSamples <= file.getSize() * MostFramesPerByte;
+    return plausible ? std::move(reader) : nullptr;
+}
+
+bool readFrame(juce::AudioFormatReader& reader, juce::int64 frame) {
+    float sample = 0;
+    float* const channels[] = {&sample};
+    return reader.read(channels, 1, frame, 1);
+}
+
+bool isWholeFlac(const juce::File& file, juce::int64 length) {
+    const std::unique_ptr<FLAC__StreamDecoder, decltype(&FLAC__stream_decoder_delete)> decoder(
+        FLAC__stream_decoder_new(), FLAC__stream_decoder_delete);
+    const auto onFrame = [](auto...) { return FLAC__STREAM_DECODER_WRITE_STATUS_CONTINUE; };
+    const auto onError = [](auto...) {};
+    return FLAC__stream_decoder_init_file(decoder.get(), file.getFullPathName().toRawUTF8(), onFrame, nullptr, onError,
+                                          nullptr) == FLAC__STREAM_DECODER_INIT_STATUS_OK &&
+           FLAC__stream_decoder_seek_absolute(decoder.get(), static_cast<FLAC__uint64>(length - 1));
+}
+
+/// Whether the file's tail holds the page that ends a stream.
+bool isWholeOgg(const juce::File& file) {
+    constexpr int TailBytes = 1 << 17;
+    juce::FileInputStream stream(file);
+    if (!stream.openedOk())
+        return false;
+    stream.setPosition(std::max<juce::int64>(stream.getTotalLength() - TailBytes, 0));
+
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    ogg_sync_wrote(&sync, stream.read(ogg_sync_buffer(&sync, TailBytes), TailBytes));
+    bool ended = false;
+    ogg_page page;
+    while (const long found = ogg_sync_pageseek(&sync, &page)) {
+        if (found > 0)
+            ended = ogg_page_eos(&page) != 0;
+    }
+    ogg_sync_clear(&sync);
+    return ended;
+}
+
+/// JUCE's readers fill what is missing with silence, so each format needs a check of its own.
+bool isWhole(juce::AudioFormatReader& reader, const juce::File& file) {
+    const juce::String& format = reader.getFormatName();
+    if (format == juce::FlacAudioFormat().getFormatName())
+        return isWholeFlac(file, reader.lengthInSamples);
+    if (format == juce::OggVorbisAudioFormat().getFormatName())
+        return isWholeOgg(file);
+    if (format == juce::MP3AudioFormat().getFormatName()) {
+        // An MP3's length may be an estimate, so only a clear shortfall counts.
+        constexpr int SlackFrames = 4 * 1152;
+        const Reader probe(Formats().createReaderFor(file));
+        return probe && readFrame(*probe, std::max<juce::int64>(reader.lengthInSamples * 9 / 10 - SlackFrames, 0));
+    }
+    readFrame(reader, reader.lengthInSamples - 1);
+    return reader.input->getPosition() <= file.getSize();
+}
+
+} // namespace
+
+Reader VLJuceHelper::createReaderFor(const std::string& path) {
+    const juce::File file = fileToRead(path);
+    return file.existsAsFile() ? keepIfPlausible(Formats().createReaderFor(file), file) : nullptr;
+}
+
+Reader VLJuceHelper::createReaderByContent(const std::string& path) {
+    const juce::File file = fileToRead(path);
+    auto stream = file.existsAsFile() ? file.createInputStream() : nullptr;
+    return stream ? keepIfPlausible(Formats().createReaderFor(std::move(stream)), file) : nullptr;
+}
+
+Reader VLJuceHelper::createReaderForWholeFile(const std::string& path) {
+    Reader reader = createReaderFor(path);
+    const bool whole =
+        reader && reader->lengthInSamples <= VLAudioBuffer::MaxFrames && isWhole(*reader, fileToRead(path));
+    return whole ? std::move(reader) : nullptr;
+}
+
+juce::File VLJuceHelper::fileToWrite(const std::string& path) {
+    const juce::File file = toFile(path);
+    return file.isDirectory() ? juce::File() : file;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Audio/Juce/VLJucePlayerImplementation.h"
+#include "Misc/VLLifetime.h"
+
+#include <functional>
+#include <string>
+
+class VLJuceMemoryPlayerImplementation final : public VLJucePlayerImplementation {
+public:
+    VLJuceMemoryPlayerImplementation(VLJuceEngine& engine, const std::string& path, std::function<void(bool)> loaded);
+
+    double getSourceSampleRate() const override;
+    std::shared_ptr<VLAudioBuffer> getAudioBuffer() const override { return buffer_; }
+
+private:
+    bool isPlayerReady() const override;
+    std::unique_ptr<juce::PositionableAudioSource> createSource() override;
+
+    const std::shared_ptr<VLAudioBuffer> buffer_;
+    VLLifetime lifetime_;
+};

@@ -1,0 +1,162 @@
+#include "Audio/Juce/VLJuceSynthesizerImplementation.h"
+
+#include "Audio/Juce/VLJuceEngine.h"
+#include "Audio/Juce/VLJuceHelper.h"
+#include "Audio/VLSynthItem.h"
+#include "Misc/VLDebug.h"
+#include "engine/TaskPool.h"
+
+namespace {
+
+constexpr const char* Tag = "VLSynthesizer";
+constexpr float Velocity = 1;
+
+/// MIDI would fold any other page or note onto another item's.
+bool fitsMidi(const VLSynthItem& item) {
+    return item.getPage() >= 1 && item.getPage() <= 16 && item.getNote() >= 0 && item.getNote() <= 127;
+}
+
+VLSamplerSound::Ptr decode(const VLSynthItem& item) {
+    const auto reader = fitsMidi(item) ? VLJuceHelper::createReaderForWholeFile(item.getFilePath()) : nullptr;
+    if (!reader) {
+        VLDebug::log(Tag, "fail to load: " + item.getFilePath(), true);
+        return nullptr;
+    }
+    VLSamplerSound::Ptr sound = new VLSamplerSound(*reader, item.getNote(), item.getPage());
+    sound->looping = item.isLoop();
+    VLDebug::log(Tag, "loaded: " + item.getFilePath(), true);
+    return sound;
+}
+
+} // namespace
+
+struct VLJuceSynthesizerImplementation::Load {
+    /// A copy: the caller may destroy its item while the worker runs.
+    const VLSynthItem item;
+    VLSamplerSound::Ptr sound;
+};
+
+VLJuceSynthesizerImplementation::VLJuceSynthesizerImplementation(VLJuceEngine& engine) : engine_(engine) {
+    VL_TRACE();
+    engine_.hook(*this);
+}
+
+VLJuceSynthesizerImplementation::~VLJuceSynthesizerImplementation() {
+    engine_.unhook(*this);
+}
+
+void VLJuceSynthesizerImplementation::play(VLSynthItem* item) {
+    if (fitsMidi(*item))
+        collector_.addMessageToQueue(juce::MidiMessage::noteOn(item->getPage(), item->getNote(), Velocity));
+    sampler_.freeUnloaded();
+}
+
+void VLJuceSynthesizerImplementation::stop(VLSynthItem* item) {
+    if (fitsMidi(*item))
+        collector_.addMessageToQueue(juce::MidiMessage::noteOff(item->getPage(), item->getNote(), Velocity));
+}
+
+void VLJuceSynthesizerImplementation::loadItem(VLSynthItem* item, std::function<void(bool)> loaded) {
+    if (!item)
+        return;
+    const auto load = std::make_shared<Load>(Load{*item});
+    loads_.emplace(item, load);
+    engine::TaskPool::shared()->enqueue([load] { load->sound = decode(load->item); },
+                                        lifetime_.guard([this, item, load, loaded = std::move(loaded)] {
+                                            const bool success = finishLoad(item, load);
+                                            if (loaded)
+                                                loaded(success);
+                                        }));
+}
+
+bool VLJuceSynthesizerImplementation::finishLoad(VLSynthItem* item, const std::shared_ptr<Load>& load) {
+    const bool stillWanted = std::erase_if(loads_, [&load](const auto& entry) { return entry.second == load; }) > 0;
+    if (!stillWanted || !load->sound)
+        return false;
+    removeSound(item);
+    sampler_.addSound(load->sound.get());
+    sounds_.emplace(item, std::move(load->sound));
+    sampler_.freeUnloaded();
+    return true;
+}
+
+void VLJuceSynthesizerImplementation::removeSound(VLSynthItem* item) {
+    if (auto entry = sounds_.extract(item))
+        sampler_.unload(std::move(entry.mapped()));
+}
+
+void VLJuceSynthesizerImplementation::unloadItem(VLSynthItem* item) {
+    loads_.erase(item);
+    removeSound(item);
+    sampler_.freeUnloaded();
+}
+
+void VLJuceSynthesizerImplementation::unloadAll() {
+    loads_.clear();
+    while (!sounds_.empty())
+        removeSound(sounds_.begin()->first);
+    sampler_.freeUnloaded();
+}
+
+VLSamplerSound* VLJuceSynthesizerImplementation::findSound(VLSynthItem* item) const {
+    const auto found = sounds_.find(item);
+    return found != sounds_.end() ? found->second.get() : nullptr;
+}
+
+void VLJuceSynthesizerImplementation::setIsLooping(VLSynthItem* item, bool looping) {
+    if (VLSamplerSound* sound = findSound(item))
+        sound->looping = looping;
+}
+
+bool VLJuceSynthesizerImplementation::getIsLooping(VLSynthItem* item) const {
+    const VLSamplerSound* sound = findSound(item);
+    return sound && sound->looping;
+}
+
+void VLJuceSynthesizerImplementation::setSpeed(float speed) {
+    for (const auto& [item, sound] : sounds_)
+        sound->speed = speed;
+}
+
+void VLJuceSynthesizerImplementation::setSpeed(VLSynthItem* item, float speed) {
+    if (VLSamplerSound* sound = findSound(item))
+        sound->speed = speed;
+}
+
+float VLJuceSynthesizerImplementation::getSpeed(VLSynthItem* item) const {
+    const VLSamplerSound* sound = findSound(item);
+    return sound ? sound->speed.load() : 1;
+}
+
+void VLJuceSynthesizerImplementation::setVolume(float volume) {
+    for (const auto& [item, sound] : sounds_)
+        sound->volume = volume;
+}
+
+void VLJuceSynthesizerImplementation::setVolume(VLSynthItem* item, float volume) {
+    if (VLSamplerSound* sound = findSound(item))
+        sound->volume = volume;
+}
+
+float VLJuceSynthesizerImplementation::getVolume(VLSynthItem* item) const {
+    const VLSamplerSound* sound = findSound(item);
+    return sound ? sound->volume.load() : 1;
+}
+
+void VLJuceSynthesizerImplementation::audioDeviceIOCallbackWithContext(const float* const*, int, float* const* outputs,
+                                                                       int outputCount, int frames,
+                                                                       const juce::AudioIODeviceCallbackContext&) {
+    juce::AudioBuffer<float> block(outputs, outputCount, frames);
+    block.clear();
+    sampler_.renderNextBlock(block, collector_.removeNextBlockOfMessages(frames), 0, frames);
+}
+
+void VLJuceSynthesizerImplementation::audioDeviceAboutToStart(juce::AudioIODevice* device) {
+    VL_TRACE();
+    collector_.reset(device->getCurrentSampleRate());
+    sampler_.setCurrentPlaybackSampleRate(device->getCurrentSampleRate());
+}
+
+void VLJuceSynthesizerImplementation::audioDeviceStopped() {
+    VLDebug::log(VL_TAG, "STOPPED", true);
+}

@@ -1,0 +1,54 @@
+#include "Audio/Juce/VLJuceTransport.h"
+
+void VLJuceTransport::run() {
+    const std::lock_guard lock(mutex_);
+    // An empty block settles the gain, which would otherwise ramp from what it was when the transport halted.
+    if (!running_)
+        AudioTransportSource::getNextAudioBlock({&fade_, 0, 0});
+    start();
+    running_ = true;
+}
+
+void VLJuceTransport::halt() {
+    const std::lock_guard lock(mutex_);
+    if (isRunning() && heard_) {
+        const juce::int64 position = getNextReadPosition();
+        AudioTransportSource::getNextAudioBlock(juce::AudioSourceChannelInfo(fade_));
+        setNextReadPosition(position);
+        fade_.applyGainRamp(0, FadeFrames, 1, 0);
+        fadePlayed_ = 0;
+    }
+    running_ = false;
+    heard_ = false;
+}
+
+void VLJuceTransport::seek(juce::int64 position) {
+    const std::lock_guard lock(mutex_);
+    setNextReadPosition(position);
+}
+
+void VLJuceTransport::setVolume(float volume) {
+    const std::lock_guard lock(mutex_);
+    setGain(volume);
+}
+
+void VLJuceTransport::releaseResources() {
+    const std::lock_guard lock(mutex_);
+    heard_ = false;
+    fadePlayed_ = FadeFrames;
+    AudioTransportSource::releaseResources();
+}
+
+void VLJuceTransport::getNextAudioBlock(const juce::AudioSourceChannelInfo& block) {
+    const std::lock_guard lock(mutex_);
+    heard_ = running_;
+    if (running_)
+        AudioTransportSource::getNextAudioBlock(block);
+    else
+        block.clearActiveBufferRegion();
+
+    const int frames = std::min(block.numSamples, FadeFrames - fadePlayed_);
+    for (int channel = 0; channel < std::min(block.buffer->getNumChannels(), fade_.getNumChannels()); ++channel)
+        block.buffer->addFrom(channel, block.startSample, fade_, channel, fadePlayed_, frames);
+    fadePlayed_ += frames;
+}

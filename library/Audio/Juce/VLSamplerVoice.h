@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Audio/Juce/VLSamplerSound.h"
+#include "Audio/VLEnvelope.h"
+
+#include <cstdint>
+
+/// Plays a `VLSamplerSound` at its speed and volume, looping without a gap. After its release it stays busy, in
+/// silence, until the end of the sound. Audio thread.
+class VLSamplerVoice final : public juce::SamplerVoice {
+public:
+    bool canPlaySound(juce::SynthesiserSound* sound) override;
+    void startNote(int note, float velocity, juce::SynthesiserSound* sound, int pitchWheel) override;
+    void stopNote(float velocity, bool allowTailOff) override;
+    void renderNextBlock(juce::AudioBuffer<float>& output, int start, int count) override;
+    using SamplerVoice::renderNextBlock;
+
+    bool isSilent() const { return envelope_.isIdle(); }
+    bool isLooping() const { return sound_ && sound_->looping; }
+
+private:
+    /// The base holds the reference.
+    const VLSamplerSound* sound_ = nullptr;
+    /// In frames of the sound, with 32 bits of fraction, so that a loop gathers no rounding error as it wraps.
+    std::uint64_t position_ = 0;
+    float velocity_ = 1;
+    VLEnvelope envelope_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Audio/VLAudioBuffer.h"
+
+/// Decodes whole files for `VLAudioBuffer`.
+class VLAudioLoader {
+public:
+    /// Both are null when the file did not load.
+    using Result =
+        std::function<void(std::unique_ptr<VLAudioBuffer::SampleBuffer>, std::unique_ptr<juce::AudioFormatReader>)>;
+
+    /// Any thread. Calls `result` before it returns.
+    static void loadBufferSync(const std::string& path, VLAudioBuffer::ChannelLayout layout, const Result& result);
+    /// Decodes on a new thread, and calls `result` on the engine thread if `buffer` still exists then.
+    static void loadBufferAsync(const std::string& path, VLAudioBuffer::ChannelLayout layout,
+                                std::weak_ptr<VLAudioBuffer> buffer, Result result);
+};

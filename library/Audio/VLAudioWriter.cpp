@@ -1,0 +1,112 @@
+#include "Audio/VLAudioWriter.h"
+
+#include "Audio/Juce/VLJuceHelper.h"
+#include "Audio/VLMemoryPlayer.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int StreamBufferBytes = 32768;
+constexpr int DefaultBitsPerSample = 16;
+/// Every format with a sample width can write this one.
+constexpr int CommonBitsPerSample = 24;
+
+std::unique_ptr<juce::AudioFormat> createFormat(VLAudioFormat::FORMAT format) {
+    switch (format) {
+    case VLAudioFormat::FLAC: return std::make_unique<juce::FlacAudioFormat>();
+    case VLAudioFormat::OGG: return std::make_unique<juce::OggVorbisAudioFormat>();
+    case VLAudioFormat::WAV: return std::make_unique<juce::WavAudioFormat>();
+    default: return nullptr;
+    }
+}
+
+/// Lends a file to a writer, which deletes its stream, and remembers a failed write, which not every writer reports.
+class WatchedStream final : public juce::OutputStream {
+public:
+    WatchedStream(juce::FileOutputStream& file, bool& failed) : file_(file), failed_(failed) {}
+
+    void flush() override { file_.flush(); }
+    juce::int64 getPosition() override { return file_.getPosition(); }
+    bool setPosition(juce::int64 position) override { return file_.setPosition(position); }
+    bool write(const void* bytes, std::size_t count) override {
+        failed_ = !file_.write(bytes, count) || failed_;
+        return !failed_;
+    }
+
+private:
+    juce::FileOutputStream& file_;
+    bool& failed_;
+};
+
+} // namespace
+
+std::unique_ptr<juce::AudioFormatWriter> VLAudioWriter::getWriter(std::unique_ptr<juce::OutputStream>& stream,
+                                                                  VLAudioFormat::FORMAT format, double sampleRate,
+                                                                  int channels, int bitsPerSample) {
+    const auto audioFormat = createFormat(format);
+    if (!audioFormat || !stream || sampleRate <= 0 || channels <= 0)
+        return nullptr;
+    const int bestQuality = std::max(audioFormat->getQualityOptions().size() - 1, 0);
+    std::unique_ptr<juce::AudioFormatWriter> writer(audioFormat->createWriterFor(
+        stream.get(), sampleRate, static_cast<unsigned>(channels), bitsPerSample, {}, bestQuality));
+    if (writer)
+        std::ignore = stream.release();
+    return writer;
+}
+
+bool VLAudioWriter::writeFile(const std::string& path, VLAudioFormat::FORMAT format, double sampleRate, int channels,
+                              int bitsPerSample, const std::function<bool(juce::AudioFormatWriter&)>& fill) {
+    const juce::File target = VLJuceHelper::fileToWrite(path);
+    if (target == juce::File())
+        return false;
+    const juce::TemporaryFile temporary(target, juce::TemporaryFile::useHiddenFile);
+    juce::FileOutputStream file(temporary.getFile(), StreamBufferBytes);
+    if (!file.openedOk())
+        return false;
+
+    bool failed = false;
+    std::unique_ptr<juce::OutputStream> stream = std::make_unique<WatchedStream>(file, failed);
+    auto writer = getWriter(stream, format, sampleRate, channels, bitsPerSample);
+    if (!writer)
+        writer = getWriter(stream, format, sampleRate, channels, CommonBitsPerSample);
+    if (!writer || !fill(*writer))
+        return false;
+    writer.reset();
+    file.flush();
+    return !failed && file.getStatus().wasOk() &&
+           std::rename(temporary.getFile().getFullPathName().toRawUTF8(), path.c_str()) == 0;
+}
+
+bool VLAudioWriter::write(const juce::AudioBuffer<float>& samples, const std::string& path,
+                          VLAudioFormat::FORMAT format, double sampleRate) {
+    return writeFile(path, format, sampleRate, samples.getNumChannels(), DefaultBitsPerSample,
+                     [&samples](juce::AudioFormatWriter& writer) {
+                         return writer.writeFromAudioSampleBuffer(samples, 0, samples.getNumSamples());
+                     });
+}
+
+bool VLAudioWriter::write(VLAudioBuffer& buffer, const VLWaveformRange& range, const std::string& path,
+                          VLAudioFormat::FORMAT format) {
+    auto lock = buffer.lockSamples();
+    const VLAudioBuffer::SampleBuffer& samples = buffer.getSampleBuffer();
+    const int start = std::max(range.getStartInSamples(), 0);
+    const int end = std::min(range.getEndInSamples(), samples.sampleCount);
+    if (!samples.allocated || end <= start)
+        return false;
+    juce::AudioBuffer<float> copy(samples.channelCount, end - start);
+    for (int channel = 0; channel < samples.channelCount; ++channel) {
+        for (int frame = start; frame < end; ++frame)
+            copy.setSample(channel, frame - start, samples.getSample(channel, frame));
+    }
+    lock.unlock();
+    return write(copy, path, format, buffer.getSampleRate());
+}
+
+bool VLAudioWriter::write(const VLMemoryPlayer& player, const VLWaveformRange& range, const std::string& path,
+                          VLAudioFormat::FORMAT format) {
+    const auto buffer = player.getAudioBuffer();
+    return buffer && write(*buffer, range, path, format);
+}

@@ -1,0 +1,78 @@
+#include "Audio/VLRecordingWriter.h"
+
+#include "Audio/Juce/VLJuceHelper.h"
+#include "Audio/VLAudioWriter.h"
+#include "Misc/VLDebug.h"
+#include "audio/Device.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include <thread>
+
+namespace {
+
+constexpr int StreamBufferBytes = 32768;
+constexpr int FifoFrames = 32768;
+constexpr int BitsPerSample = 16;
+constexpr int StopTimeoutMs = 1000;
+
+} // namespace
+
+struct VLRecordingWriter::File : juce::AudioFormatWriter::ThreadedWriter {
+    using ThreadedWriter::ThreadedWriter;
+};
+
+VLRecordingWriter::VLRecordingWriter(const char* threadName)
+    : thread_(std::make_unique<juce::TimeSliceThread>(threadName)) {}
+
+VLRecordingWriter::~VLRecordingWriter() {
+    close();
+}
+
+bool VLRecordingWriter::open(const std::string& path, VLAudioFormat::FORMAT format, double sampleRate, int channels) {
+    close();
+    const juce::File target = VLJuceHelper::fileToWrite(path);
+    if (target == juce::File() || !target.deleteFile())
+        return false;
+    VLDebug::verb(VL_TAG, "Deleted old file", true);
+
+    std::unique_ptr<juce::OutputStream> stream = target.createOutputStream(StreamBufferBytes);
+    if (!stream)
+        return false;
+    VLDebug::verb(VL_TAG, "Created fileStream", true);
+
+    auto writer = VLAudioWriter::getWriter(stream, format, sampleRate, channels, BitsPerSample);
+    if (!writer) {
+        target.deleteFile();
+        return false;
+    }
+    VLDebug::verb(VL_TAG, "Created writer", true);
+
+    thread_->startThread();
+    auto file = std::make_unique<File>(writer.release(), *thread_, FifoFrames);
+    VLDebug::verb(VL_TAG, "Created threadedWriter", true);
+
+    const std::lock_guard lock(fileLock_);
+    file_ = std::move(file);
+    return true;
+}
+
+void VLRecordingWriter::close() {
+    // Taken away first, so that the audio thread neither sees a dead writer nor waits for its last writes.
+    std::unique_lock lock(fileLock_);
+    auto file = std::move(file_);
+    lock.unlock();
+    file.reset();
+    if (!thread_->stopThread(StopTimeoutMs))
+        VLDebug::warn(VL_TAG, "_backgroundThread was forcefully killed!", true);
+}
+
+void VLRecordingWriter::write(const float* const* channels, int channelCount, int frames) {
+    const std::lock_guard lock(fileLock_);
+    if (!file_ || channelCount < 1)
+        return;
+    // The device may have been opened again, with fewer channels, since the file was.
+    const float* const stereo[] = {channels[0], channels[channelCount > 1 ? 1 : 0]};
+    while (!file_->write(stereo, frames) && !audio::isRealTime())
+        std::this_thread::yield();
+}
