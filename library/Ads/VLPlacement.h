@@ -44,6 +44,14 @@ public:
 protected:
     Placement* self() { return static_cast<Placement*>(this); }
 
+    /// The ads service keeps its last callback for good, so this one must not keep the placement.
+    std::function<void(VLAdsResult)> resultStep(void (Placement::*handle)(VLAdsResult)) {
+        return [handle, weak = this->weak_from_this()](VLAdsResult result) {
+            if (const auto placement = weak.lock())
+                (*placement.*handle)(result);
+        };
+    }
+
     void sendEvent(const std::string& event) const {
         VLAnalyticsEvent(event).set("event_origin", name_).add(parameters_).send();
     }

@@ -12,12 +12,7 @@ public:
 
     explicit VLAnalyticsEvent(std::string name) : name_(std::move(name)) {}
 
-    /// A key is meant to be set once; a second value is reported and replaces the first.
-    VLAnalyticsEvent& set(const std::string& key, bool value);
-    VLAnalyticsEvent& set(const std::string& key, int value);
-    VLAnalyticsEvent& set(const std::string& key, double value);
-    VLAnalyticsEvent& set(const std::string& key, const char* value);
-    VLAnalyticsEvent& set(const std::string& key, const std::string& value);
+    /// Takes a bool, an int, a real or a text. A key is meant to be set once: a second value is reported, and taken.
     VLAnalyticsEvent& set(const std::string& key, const VLParameter& value);
     VLAnalyticsEvent& add(const Parameters& parameters);
 

@@ -32,6 +32,7 @@ public:
     /// Takes the size class and the tablet flag from the display's physical size. Start-up does not.
     void setupDeviceTypeAndSize();
     void setDebugMode(bool debugMode);
+    bool isDebugMode() const { return debugMode_; }
 
     virtual bool getInitialized() const { return initialized_; }
     /// Null before `initialize`.

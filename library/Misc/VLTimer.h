@@ -10,6 +10,7 @@ public:
     void restart();
     /// Stops the timer and returns the time it ran; 0 when it was not running.
     double finish();
+    bool isRunning() const { return running_; }
     double getElapsedTime() const;
     double getElapsedTimeMilliSec() const { return getElapsedTime() * 1000; }
 

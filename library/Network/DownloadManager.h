@@ -24,7 +24,9 @@ private:
         VLDownloader::ErrorCallback onError;
     };
 
-    void finish(const std::string& destination, const std::function<void(const DownloadHandler&)>& notify);
+    std::string start(const std::string& url, const std::string& destination);
+    template <typename Callback, typename... Args>
+    void finish(const std::string& destination, Callback DownloadHandler::*callback, const Args&... arguments);
 
     std::map<std::string, std::set<std::string>> waiting_;
     std::map<std::string, DownloadHandler> handlers_;

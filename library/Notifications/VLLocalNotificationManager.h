@@ -23,8 +23,8 @@ public:
     /// At a time of day.
     virtual void scheduleNotification(const std::string& id, const std::string& title, const std::string& message,
                                       int hour, int minute, bool flag);
-    virtual void unscheduleNotification(const std::string& id);
-    virtual void closeAllNotifications();
+    virtual void unscheduleNotification(const std::string& id) = 0;
+    virtual void closeAllNotifications() = 0;
 
     /// One day in place of anything below a second.
     static int checkTimeRepeat(int seconds);
@@ -34,7 +34,7 @@ public:
 protected:
     virtual void setup();
     virtual void setupScheduleNotification(const std::string& id, const std::string& title, const std::string& message,
-                                           int hour, int minute, int repeatSeconds, bool flag);
+                                           int hour, int minute, int repeatSeconds, bool flag) = 0;
 
     std::string type_ = "DEFAULT";
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <string>
+#include "Models/VLKit.h"
 
-class VLKit;
+#include <string>
 
 namespace velmolib::Event {
 
-/// A notification asks for a kit to be offered. The kit is alive while the event is delivered.
+/// A notification asks for a kit to be offered.
 struct AppNotification {
-    VLKit* kit = nullptr;
+    engine::RefPtr<VLKit> kit;
     std::string title;
     std::string message;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/Http.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,14 +22,7 @@ public:
         bool consentRequired = false;
     };
 
-    struct Request {
-        std::string method;
-        /// The path and the query, as sent.
-        std::string target;
-        std::string authorization;
-        std::string contentType;
-        std::string body;
-    };
+    using Request = service::Request;
 
     Service();
     explicit Service(Options options);

@@ -21,16 +21,11 @@ struct Options {
     void setAllowIdfaReading(bool allow) { allowIdfaReading = allow; }
 };
 
-/// Follows the app's sessions and the links that open it, and reports them to a local journal and nobody else.
-/// Engine thread only.
+/// Follows the app's sessions and the links that open it, and reports them to the local log and nobody else.
+/// Neither the token nor a link is written there. Engine thread only.
 class Tracker {
 public:
-    using Journal = std::function<void(const std::string& line)>;
-
     static Tracker* shared();
-
-    /// Where each report is written. The app token never is.
-    void setJournal(Journal journal) { journal_ = std::move(journal); }
 
     /// Begins a session, which fails when the token is empty. Replaces the options of an earlier start.
     void start(Options options);
@@ -44,9 +39,6 @@ public:
     const std::optional<Options>& getOptions() const { return options_; }
 
 private:
-    void report(const std::string& line) const;
-
-    Journal journal_;
     std::optional<Options> options_;
     bool paused_ = false;
 };

@@ -1,0 +1,29 @@
+#include "API/VLAPI.h"
+
+#include "Managers/VLAppManager.h"
+#include "Managers/VLPathResolver.h"
+#include "Misc/VLDebug.h"
+#include "Models/Parsers/VLFetchResponseJSONParser.h"
+
+VLAPI::VLAPI(int version, std::string scopes) : version_(version), scopes_(std::move(scopes)) {}
+
+std::string VLAPI::makeUrl(const std::string& path) {
+    return VLAppManager::shared()->getPathResolver()->getApiUrl() + path;
+}
+
+VLBaseAPI::Request VLAPI::fetchKits(std::int64_t since, std::function<void(VLFetchResponse*)> callback) {
+    auto request = makeGETRequest(VLAppManager::shared()->getPathResolver()->getFetchUrlPath(since, version_, scopes_));
+    sendJSONRequest(
+        request,
+        [callback](const rapidjson::Document& document) {
+            // The reply may come after the app manager has gone.
+            if (auto* manager = VLAppManager::shared(); manager && callback)
+                callback(manager->getFetchParser()->parse(document));
+        },
+        [callback](int, const std::string& message) {
+            VLDebug::error("VLPadsApi", message);
+            if (callback)
+                callback(nullptr);
+        });
+    return request;
+}

@@ -1,0 +1,116 @@
+#include "Network/VLDownloader.h"
+
+#include "Misc/VLCocosThread.h"
+#include "Misc/VLDebug.h"
+#include "Misc/VLDirectory.h"
+#include "Misc/VLFile.h"
+#include "Misc/VLPath.h"
+#include "Misc/VLString.h"
+#include "Network/VLStagedUnzip.h"
+#include "Network/VLUrl.h"
+
+namespace {
+
+constexpr const char* NotFound = "Could not cancel download. It was not found.";
+constexpr int UnzipError = -1;
+
+} // namespace
+
+VLDownloader* VLDownloader::shared() {
+    static auto* downloader = new VLDownloader;
+    return downloader;
+}
+
+VLDownloader::VLDownloader()
+    : downloader_({.maxConcurrentTasks = 6, .timeoutSeconds = 5, .temporarySuffix = "_downloading"},
+                  makeEngineCallbacks()) {}
+
+engine::Downloader::Callbacks VLDownloader::makeEngineCallbacks() {
+    engine::Downloader::Callbacks callbacks;
+    callbacks.onProgress = [this](const engine::DownloadTask& task, std::int64_t received, std::int64_t expected) {
+        if (expected <= 0)
+            return;
+        const float fraction = static_cast<float>(received) / static_cast<float>(expected);
+        post("Download progress", task.identifier, [fraction](const VLDownloadTask& entry) {
+            if (fraction < 1 && entry.onProgress)
+                entry.onProgress(fraction);
+        });
+    };
+    callbacks.onSuccess = [this](const engine::DownloadTask& task) {
+        VLDebug::verb(VL_TAG, "Download success. ID: " + task.identifier + "path: " + task.storagePath, true);
+        post("Download success", task.identifier, [this](const VLDownloadTask& entry) {
+            if (entry.onSuccess)
+                entry.onSuccess(entry.task->storagePath);
+            finishDownload(entry.id);
+        });
+    };
+    callbacks.onError = [this](const engine::DownloadTask& task, int code, int internalCode,
+                               const std::string& reason) {
+        VLDebug::error(VL_TAG,
+                       "Download failed. ID: " + task.identifier + "Code = " + std::to_string(internalCode) +
+                           ". Reason = " + reason,
+                       true);
+        post("Download error", task.identifier, [this, code, reason](const VLDownloadTask& entry) {
+            if (entry.onError)
+                entry.onError(code, reason);
+            finishDownload(entry.id);
+        });
+    };
+    return callbacks;
+}
+
+void VLDownloader::post(const std::string& name, const std::string& id,
+                        std::function<void(const VLDownloadTask&)> step) {
+    VLCocosThread::invoke(name, [this, id, step = std::move(step)] {
+        if (const auto found = tasks_.find(id); found != tasks_.end())
+            step(VLDownloadTask(found->second));
+    });
+}
+
+std::string VLDownloader::downloadFile(const std::string& url, const std::string& storagePath,
+                                       SuccessCallback onSuccess, ErrorCallback onError, ProgressCallback onProgress) {
+    const std::string folder = VLPath::removeLastComponent(storagePath);
+    if (!VLDirectory::exists(folder))
+        VLDirectory::create(folder);
+
+    const std::string id = std::to_string(nextId_++);
+    VLDebug::log(VL_TAG, "Start downloading id: " + id + " url: " + VLUrl::maskSecrets(url), true);
+    tasks_[id] = {id, downloader_.download(url, storagePath, id), std::move(onProgress), std::move(onSuccess),
+                  std::move(onError)};
+    return id;
+}
+
+std::string VLDownloader::downloadZipFolder(const std::string& url, const std::string& destination,
+                                            SuccessCallback onSuccess, ErrorCallback onError,
+                                            ProgressCallback onProgress) {
+    const auto unzip = [destination, onSuccess = std::move(onSuccess), onError](const std::string& archive) {
+        VLDebug::verb(VL_TAG, "Zip file downloaded at:" + archive, true);
+        const bool unzipped = VLStagedUnzip::unzip(archive, destination);
+        VLFile::remove(archive);
+        if (unzipped && onSuccess)
+            onSuccess(destination);
+        else if (!unzipped && onError)
+            onError(UnzipError, "An error has occurred when unzipping file.");
+    };
+    return downloadFile(url, VLDirectory::getTemp("kit_download_" + VLString::uuid()), unzip, std::move(onError),
+                        std::move(onProgress));
+}
+
+void VLDownloader::cancelDownload(const std::string& id) {
+    VLDebug::log(VL_TAG, "Cancel download with id = " + id, true);
+    const auto found = tasks_.find(id);
+    if (found == tasks_.end()) {
+        VLDebug::warn(VL_TAG, NotFound, true);
+        return;
+    }
+    found->second.task->cancel();
+    finishDownload(id);
+}
+
+void VLDownloader::finishDownload(const std::string& id) {
+    // Taken out before it dies: what its callbacks hold may start or cancel downloads on the way.
+    if (const auto entry = tasks_.extract(id))
+        VLDebug::log(VL_TAG, "Download removed: it was finished or cancelled", true);
+    else
+        VLDebug::warn(VL_TAG, NotFound, true);
+}

@@ -1,0 +1,6 @@
+#include "Services/Vibrator.h"
+
+void velmolib::Vibrator::vibrate(int duration) {
+    if (enabled_)
+        doVibration(duration);
+}
