@@ -24,3 +24,10 @@ foreach(weight Regular Semibold Bold ExtraBold)
 endforeach()
 korvo_font(BebasNeue.otf opentype/bebas-neue/BebasNeue-Bold.otf)
 korvo_font(MaterialIcons.ttf truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf)
+
+# The UI layer finds icons by name in a table of "name code" lines, made from the one that comes with the font.
+file(STRINGS /usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss icons REGEX "^\t\"[a-z0-9_]+\": ")
+list(TRANSFORM icons REPLACE "^\t\"([a-z0-9_]+)\": ([0-9a-f]+),?$" "\\1 \\2")
+list(JOIN icons "\n" icons)
+file(CONFIGURE OUTPUT "${KORVO_ASSET_DIR}/fonts/MaterialIcons.names" CONTENT "${icons}\n")
+install(FILES "${KORVO_ASSET_DIR}/fonts/MaterialIcons.names" DESTINATION share/korvo/assets/fonts)

@@ -1,32 +1,13 @@
 #pragma once
 
-#include "engine/Color.h"
+#include "engine/Canvas.h"
 
 namespace ui {
 
-/// A colour or a gradient of two.
-struct Paint {
-    enum class Kind { Solid, Linear, Radial };
-
-    Kind kind = Kind::Solid;
-    /// A radial gradient has `from` in the middle.
-    engine::Color4 from = engine::Transparent;
-    engine::Color4 to = engine::Transparent;
-    /// Of a linear gradient, in degrees: 0 runs to the right, 90 downwards.
-    float angle = 90;
-
-    Paint() = default;
-    Paint(engine::Color4 color) : from(color), to(color) {}
-
-    bool operator==(const Paint&) const = default;
-    bool isVisible() const { return from.a > 0 || to.a > 0; }
-};
-
 /// How an object paints its box, beneath whatever it shows.
 struct BoxStyle {
-    Paint fill;
-    /// Of the corners; at most half the shorter side is used.
-    float radius = 0;
+    engine::Paint fill;
+    engine::Corners corners;
     /// Drawn inside the box.
     float borderWidth = 0;
     engine::Color4 borderColor = engine::White;
