@@ -7,9 +7,6 @@ class VLWaveformRange;
 /// A pad under edit, with what the kit editor renders into its sound.
 class VLKitEditorPad : public VLPad {
 public:
-    VLKitEditorPad();
-    ~VLKitEditorPad() override;
-
     /// Takes over everything a plain pad has; range, volume and pitch stay. Always true.
     bool init(const VLPad* pad);
 

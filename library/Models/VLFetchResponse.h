@@ -3,14 +3,9 @@
 #include "Models/VLCategory.h"
 #include "Models/VLCategoryLink.h"
 #include "Models/VLKit.h"
+#include "Models/VLTable.h"
 
 #include <cstdint>
-#include <string>
-#include <unordered_map>
-
-/// Records by id, in no particular order.
-template <class Record>
-using VLTable = std::unordered_map<std::string, engine::RefPtr<Record>>;
 
 /// One snapshot of the catalogue: a reply of the server, or the content of the catalogue file.
 class VLFetchResponse : public engine::Ref {

@@ -1,0 +1,70 @@
+#include "Models/Parsers/VLFetchResponseJSONParser.h"
+
+#include "Misc/VLDebug.h"
+#include "Misc/VLJson.h"
+
+namespace {
+
+template <class Parser>
+using TableParams = VLFetchResponseJSONParserParams::Table<Parser>;
+
+template <class Parser>
+void supplyDefaultParser(TableParams<Parser>& params) {
+    if (!params.parser)
+        params.parser = std::make_unique<Parser>();
+}
+
+template <class Parser, class Record>
+void readTable(const rapidjson::Value& document, const TableParams<Parser>& params, VLTable<Record>& table) {
+    const auto rows = VLJson::getArray(document, params.key).GetArray();
+    table.reserve(rows.Size());
+    for (const auto& row : rows) {
+        if (Record* record = params.parser->parse(row))
+            table[record->getId()] = record;
+    }
+}
+
+template <class Parser, class Record, class IsDeleted>
+void writeTable(rapidjson::Document& document, const TableParams<Parser>& params, const VLTable<Record>& table,
+                IsDeleted isDeleted) {
+    auto rows = VLJson::array();
+    for (const auto& [id, record] : table) {
+        if (!(record.get()->*isDeleted)())
+            VLJson::append(document, rows, params.parser->toJson(record, document));
+    }
+    VLJson::set(document, params.key, rows);
+}
+
+} // namespace
+
+VLFetchResponseJSONParser::VLFetchResponseJSONParser(VLFetchResponseJSONParserParams params)
+    : params_(std::move(params)) {
+    supplyDefaultParser(params_.categories);
+    supplyDefaultParser(params_.kitCategories);
+    supplyDefaultParser(params_.groupCategories);
+}
+
+VLFetchResponse* VLFetchResponseJSONParser::parse(const rapidjson::Value& document) const {
+    VLDebug::log("FetchJSONParser", "starting parse fetch document");
+    VLFetchResponse* response = createObject();
+    readTable(document, params_.kits, response->kits);
+    readTable(document, params_.categories, response->categories);
+    readTable(document, params_.kitCategories, response->kitCategories);
+    readTable(document, params_.groupCategories, response->groupCategories);
+    response->fetchTimestamp = VLJson::getLong(document, params_.timestampKey);
+    return response;
+}
+
+rapidjson::Value VLFetchResponseJSONParser::toJson(const VLFetchResponse* response,
+                                                   rapidjson::Document& document) const {
+    writeTable(document, params_.kits, response->kits, &VLKit::isDeleted);
+    writeTable(document, params_.categories, response->categories, &VLCategory::getIsDeleted);
+    writeTable(document, params_.kitCategories, response->kitCategories, &VLKitCategory::getIsDeleted);
+    writeTable(document, params_.groupCategories, response->groupCategories, &VLGroupCategory::getIsDeleted);
+    VLJson::set(document, params_.timestampKey, response->fetchTimestamp);
+    return VLJson::object();
+}
+
+VLFetchResponse* VLFetchResponseJSONParser::createObject() const {
+    return engine::create<VLFetchResponse>();
+}

@@ -1,0 +1,34 @@
+#include "Models/Parsers/VLKitJSONParser.h"
+
+#include "Misc/VLJson.h"
+
+bool VLKitJSONParser::isKit(const rapidjson::Value& value) const {
+    return VLJson::hasString(value, "id");
+}
+
+VLKit* VLKitJSONParser::parse(const rapidjson::Value& value) const {
+    VLKit* kit = createObject();
+    kit->setId(parseKitId(value));
+    kit->setName(VLJson::getString(value, params_.nameKey));
+    kit->setAuthorName(VLJson::getString(value, params_.authorKey));
+    kit->setMusicName(VLJson::getString(value, params_.musicKey));
+    kit->setIsDeleted(VLJson::getBool(value, params_.deletedKey));
+    return kit;
+}
+
+rapidjson::Value VLKitJSONParser::toJson(const VLKit* kit, rapidjson::Document& document) const {
+    auto value = VLJson::object();
+    setKitId(kit, document, value);
+    VLJson::set(document, value, params_.nameKey, kit->getName());
+    VLJson::set(document, value, params_.authorKey, kit->getAuthorName());
+    VLJson::set(document, value, params_.musicKey, kit->getMusicName());
+    return value;
+}
+
+std::string VLKitJSONParser::parseKitId(const rapidjson::Value& value) const {
+    return VLJson::getString(value, "id");
+}
+
+void VLKitJSONParser::setKitId(const VLKit* kit, rapidjson::Document& document, rapidjson::Value& value) const {
+    VLJson::set(document, value, "id", kit->getId());
+}
