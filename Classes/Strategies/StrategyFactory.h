@@ -1,26 +1,12 @@
 #pragma once
 
-#include "Misc/VLEventBus.h"
+#include "Strategies/BaseStrategy.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-/// One way of answering one moment. It subscribes in its constructor, and may be replaced at any
-/// time, so the callbacks that it hands out never refer to it.
-///
-/// A strategy type has the static `typeName()`, which is its remote-config key, and
-/// `defaultImplementationName()`. An implementation derives from one type and has the static
-/// `implementationName()`, which is the remote-config value that selects it.
-class BaseStrategy {
-public:
-    virtual ~BaseStrategy() = default;
-
-protected:
-    VLEventTokens tokens_;
-};
 
 namespace pads {
 

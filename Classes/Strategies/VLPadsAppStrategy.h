@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Misc/VLEventBus.h"
 #include "Strategies/StrategyFactory.h"
 #include "Strategies/VLStrategyEvents.h"
 
