@@ -53,8 +53,11 @@ public:
     Request sendFeedback(const std::string& email, const std::string& message, std::function<void(bool ok)> callback);
 
 private:
+    static constexpr const char* JsonContent = "application/json";
+
     /// `sendJSONRequest` for callbacks that need the client or the app manager. `onFailure` may be empty.
     Request send(Request request, JSONCallback onReply, std::function<void()> onFailure);
+    ErrorCallback guardFailure(std::function<void()> onFailure);
     Request sendUserKitRequest(Request request, UserKitCallback callback);
     /// The list is the reply's member `key`, or the reply itself when `key` is empty.
     Request sendUserKitsRequest(Request request, const std::string& key, UserKitsCallback callback);

@@ -87,7 +87,7 @@ public:
     void saveUserKitsDB();
     /// Sets every catalogue kit's downloaded flag by what is on disk.
     void updateDownloadedKits();
-    /// Unzips an archive into the kit's folder. False when any file could not be written.
+    /// Unzips an archive into the kit's folder. False unless that leaves a whole kit.
     bool unpackKit(const VLKit* kit, const std::string& zipPath);
     /// Posts `velmolib::Event::AppNotification`.
     void onNotification(const std::string& kitId, const std::string& title, const std::string& message);

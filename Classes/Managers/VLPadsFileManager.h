@@ -13,7 +13,7 @@ class VLPadsFileManager {
 public:
     /// Removes the kit's folder, and a user kit's record too. Posts `velmolib::Event::DbUpdated`.
     void deleteKit(VLKit* kit) const;
-    /// Removes the recording's description, and its audio file when that lies in the recordings folder.
+    /// Removes the description and the audio file that lie in the recordings folder under the recording's name.
     void deleteRecording(const VLSoundFile* recording) const;
     /// The kit's pad sounds. Reads the pads data file when the kit has no pads yet.
     std::vector<engine::RefPtr<VLDeviceSound>> getSoundFiles(VLPadsKit* kit) const;

@@ -53,6 +53,13 @@ public:
     std::string getUserKitsByKeysPathUrl(const std::vector<std::string>& keys) const;
 
 protected:
-    /// The file `name` directly in the kit's folder.
-    std::string getKitFilePath(const VLKit* kit, const std::string& name) const;
+    /// A file directly in the kit's folder.
+    std::string getKitFilePath(const VLKit* kit, const std::string& stem, const std::string& extension) const;
+    /// The app's own files and folders in the writable folder, whose place no kit may take.
+    virtual std::vector<std::string> getReservedNames() const;
+
+private:
+    bool isReservedName(const std::string& name) const;
+    /// Ends in "/".
+    std::string getSoundsFolder(const VLKit* kit) const;
 };

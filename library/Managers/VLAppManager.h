@@ -6,8 +6,9 @@
 #include <string>
 
 namespace engine {
+class HttpRequest;
 class Scene;
-}
+} // namespace engine
 
 class VLAPI;
 class VLDBManager;
@@ -69,6 +70,9 @@ public:
     bool isAppReady() const { return appReady_; }
 
 protected:
+    /// The folder of the library's own UI packages.
+    static constexpr const char* LibraryPackagePath = "velmolib/fairy/";
+
     VLAppManager();
 
     virtual void initializeFetchParser() = 0;
@@ -83,4 +87,9 @@ protected:
     std::string consentCheckKey_;
     std::unique_ptr<VLFetchResponseJSONParser> fetchParser_;
     bool appReady_ = false;
+
+private:
+    void onKitsFetched(const VLFetchResponse* response);
+
+    engine::RefPtr<engine::HttpRequest> fetchRequest_;
 };

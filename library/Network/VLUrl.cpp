@@ -35,6 +35,21 @@ void maskParameters(std::string& url) {
     }
 }
 
+std::string escapeExcept(const std::string& text, std::string_view punctuation) {
+    constexpr std::string_view Alphanumeric = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr std::string_view Digits = "0123456789ABCDEF";
+    std::string escaped;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (Alphanumeric.find(character) != std::string_view::npos ||
+            punctuation.find(character) != std::string_view::npos)
+            escaped += character;
+        else
+            escaped += {'%', Digits[byte / 16], Digits[byte % 16]};
+    }
+    return escaped;
+}
+
 } // namespace
 
 std::string VLUrl::maskSecrets(const std::string& url) {
@@ -45,15 +60,9 @@ std::string VLUrl::maskSecrets(const std::string& url) {
 }
 
 std::string VLUrl::escape(const std::string& text) {
-    constexpr std::string_view Unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
-    constexpr std::string_view Digits = "0123456789ABCDEF";
-    std::string escaped;
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (Unreserved.find(character) != std::string_view::npos)
-            escaped += character;
-        else
-            escaped += {'%', Digits[byte / 16], Digits[byte % 16]};
-    }
-    return escaped;
+    return escapeExcept(text, "-._~");
+}
+
+std::string VLUrl::escapeSegment(const std::string& text) {
+    return escapeExcept(text, text == "." || text == ".." ? "" : "-._~!$&'()*+,;=:@");
 }

@@ -9,4 +9,8 @@ struct VLUrl {
 
     /// Percent-encodes everything but letters, digits and "-._~", for one path component or query value.
     static std::string escape(const std::string& text);
+
+    /// For one path component: like `escape`, but punctuation that means nothing in a path stays as it is, and "." and
+    /// ".." lose their meaning.
+    static std::string escapeSegment(const std::string& text);
 };

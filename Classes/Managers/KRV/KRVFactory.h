@@ -38,6 +38,8 @@ public:
     /// A list of every kit of the catalogue.
     VLKitListComponent* createKitLessonList(const engine::Vec2& position, const engine::Size& size);
 
+    /// The kit's modal with its two buttons bound. The close button runs `onClose` and removes the modal.
+    VLModal* createKitModal(VLPadsKit* kit, std::function<void()> onPlay, std::function<void()> onClose);
     /// The kit's modal, whose play button earns the kit with a rewarded ad, or with an interstitial
     /// when there is none to show. Only its close button removes it.
     VLModal* createKitUnlockModal(const ModalParams& params);

@@ -7,6 +7,9 @@ class KRVKit;
 /// Korvo's files, and its endpoints over the base URLs of the settings.
 class KRVPathResolver : public VLPadsPathResolver {
 public:
+    /// In the writable folder.
+    static constexpr const char* RecentKitsFileName = "recent_kits.json";
+
     std::string getDBPath() const override;
     std::string getUserKitDBPath() const override;
     std::string getLessonPath(const VLKit* kit) const;
@@ -22,4 +25,7 @@ public:
     std::string getTutorialDownloadUrl(const VLKit* kit) const override;
     std::string getLessonDownloadUrl(const VLKit* kit) const;
     std::string getShareKitBaseUrl() const override;
+
+protected:
+    std::vector<std::string> getReservedNames() const override;
 };

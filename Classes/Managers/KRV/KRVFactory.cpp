@@ -1,0 +1,87 @@
+#include "Managers/KRV/KRVFactory.h"
+
+#include "Ads/VLAdsManager.h"
+#include "Components/VLKitListComponent.h"
+#include "Components/VLRateAppComponent.h"
+#include "Components/VLWaitInputComponent.h"
+#include "Managers/KRV/KRVAnalytics.h"
+#include "Managers/VLAppManager.h"
+#include "Managers/VLDBManager.h"
+#include "ui/Package.h"
+
+namespace {
+
+/// Null when the package cannot make the item, or makes it of another class.
+template <class T = ui::Component>
+T* createSized(const std::string& package, const std::string& item, const engine::Size& size) {
+    T* object = dynamic_cast<T*>(ui::Package::createObject(package, item));
+    if (object)
+        object->setSize(size);
+    return object;
+}
+
+void earnKit(const ModalParams& params) {
+    const auto onCompleted = [params](bool rewarded) {
+        if (rewarded && params.onPlay) {
+            KRVAnalytics::unlockKitModalAction(params.kit->getName(), params.origin, "watch_rewarded");
+            params.onPlay(params.kit);
+        }
+    };
+    const auto onFailToShow = [params](VLAdsResult) {
+        const auto play = [params] {
+            if (params.onPlay)
+                params.onPlay(params.kit);
+        };
+        VLAdsManager::createInterstitialPlacement(params.origin)->addParams(params.adParams)->addOnClose(play)->show();
+    };
+    VLAdsManager::createRewardedPlacement(params.origin)
+        ->addParams(params.adParams)
+        ->addOnCompleted(onCompleted)
+        ->addOnFailToShow(onFailToShow)
+        ->show();
+}
+
+} // namespace
+
+ui::Component* KRVFactory::createRateAppComponent(float width, float height) {
+    VLRateAppComponent::bindShippedItem();
+    return createSized("GlobalComponents", "componentRateApp", {width, height});
+}
+
+VLWaitInputComponent* KRVFactory::createWaitInputOverlay(const engine::Size& size,
+                                                         const std::function<void()>& onInput) {
+    auto* overlay = createSized<VLWaitInputComponent>("ScreenPads", "componentStartTutorial", size);
+    if (overlay)
+        overlay->onInput = onInput;
+    return overlay;
+}
+
+ui::Component* KRVFactory::createOverlay(const engine::Size& size) {
+    return createSized("ScreenPads", "OverlayComponent", size);
+}
+
+ui::Component* KRVFactory::createDarkOverlay(const engine::Size& size) {
+    return createSized("GlobalComponents", "componentBackDarkFullpage", size);
+}
+
+VLKitListComponent* KRVFactory::createKitLessonList(const engine::Vec2& position, const engine::Size& size) {
+    auto* list = createSized<VLKitListComponent>("MenuScene", "listSchool", size);
+    if (list) {
+        list->setPosition(position);
+        list->setItems(VLAppManager::shared()->getDatabase()->getKits());
+    }
+    return list;
+}
+
+VLModal* KRVFactory::createKitUnlockModal(const ModalParams& params) {
+    const auto onClose = [params] {
+        KRVAnalytics::unlockKitModalAction(params.kit->getName(), params.origin, "close");
+        if (params.onClose)
+            params.onClose();
+    };
+    VLModal* modal = createKitModal(
+        params.kit, [params] { earnKit(params); }, onClose);
+    if (modal)
+        KRVAnalytics::unlockKitModalShowed(params.kit->getName(), params.origin);
+    return modal;
+}

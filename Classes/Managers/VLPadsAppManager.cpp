@@ -1,0 +1,214 @@
+#include "Managers/VLPadsAppManager.h"
+
+#include "Managers/TutorialRecorderManager.h"
+#include "Managers/VLAppEvents.h"
+#include "Managers/VLFactory.h"
+#include "Managers/VLPadsApi.h"
+#include "Managers/VLPadsConfiguration.h"
+#include "Managers/VLPadsDBManager.h"
+#include "Managers/VLPadsPathResolver.h"
+#include "Managers/VLSkinManager.h"
+#include "Misc/VLDebug.h"
+#include "Misc/VLFile.h"
+#include "Misc/VLJson.h"
+#include "Misc/VLTimer.h"
+#include "Misc/VLUserData.h"
+#include "Misc/VLZip.h"
+#include "Models/KitTutorialParser.h"
+#include "Models/Parsers/VLFeedbackParser.h"
+#include "Models/Parsers/VLFetchResponseJSONParser.h"
+#include "Models/Parsers/VLKitPadsParser.h"
+#include "Models/Parsers/VLUserKitJsonParser.h"
+#include "Scenes/VLGdprScene.h"
+#include "Strategies/VLPadsAppStrategy.h"
+
+namespace {
+
+constexpr const char* UserKitsKey = "result";
+
+const VLFetchResponse* readCatalogue(const VLFetchResponseJSONParser& parser, const std::string& path) {
+    auto document = VLJson::document();
+    VLJson::parseFile(path, document);
+    return parser.parse(document);
+}
+
+/// True when any kit of `to` became a favourite.
+bool copyFavorites(const VLFetchResponse& from, const VLFetchResponse& to) {
+    bool copied = false;
+    for (const auto& [id, kit] : from.kits) {
+        auto* successor = static_cast<VLPadsKit*>(findRecord(to.kits, id));
+        if (successor && static_cast<const VLPadsKit&>(*kit).isFavorite()) {
+            successor->setIsFavorite(true);
+            copied = true;
+        }
+    }
+    return copied;
+}
+
+} // namespace
+
+VLPadsAppManager::VLPadsAppManager() = default;
+VLPadsAppManager::~VLPadsAppManager() = default;
+
+bool VLPadsAppManager::init() {
+    if (!VLAppManager::init())
+        return false;
+    VLDebug::log("VLPadsAppManager", "GameStartCount: " + std::to_string(incrementGameStartCount()), true);
+    return true;
+}
+
+bool VLPadsAppManager::initialize() {
+    if (std::exchange(initialized_, true))
+        return false;
+    VL_TRACE();
+    tutorialRecorder_ = std::make_unique<pads::TutorialRecorderManager>();
+    initializeTutorialParser();
+
+    loadCatalogue();
+    loadUserKits();
+    updateDownloadedKits();
+    if (database_->getDownloadedKits().empty())
+        copyDefaultKit();
+
+    initializeSkins();
+    engagementTimer_ = std::make_unique<VLTimer>();
+    updateKits();
+    return true;
+}
+
+void VLPadsAppManager::loadCatalogue() {
+    const std::string storedPath = getPathResolver()->getDBPath();
+    const std::string initialPath = getPathResolver()->getInitialDBResourcePath();
+    const VLFetchResponse* initial = readCatalogue(*fetchParser_, initialPath);
+    const VLFetchResponse* stored = VLFile::exists(storedPath) ? readCatalogue(*fetchParser_, storedPath) : nullptr;
+    if (stored && stored->fetchTimestamp >= initial->fetchTimestamp)
+        return updateDatabase(stored);
+
+    if (!stored)
+        VLDebug::log("VLPadsDBManager", "copying default db");
+    updateDatabase(initial);
+    // The favourites are stored nowhere else, and must outlive an update of the app.
+    if (stored && copyFavorites(*stored, *initial))
+        saveDatabase();
+    else
+        VLFile::copy(initialPath, storedPath);
+}
+
+void VLPadsAppManager::loadUserKits() {
+    const std::string path = getPathResolver()->getUserKitDBPath();
+    auto document = VLJson::document();
+    if (!VLFile::exists(path) || !VLJson::parseFile(path, document))
+        return;
+    for (VLUserKit* kit : userKitParser_->parseList(VLJson::getArray(document, UserKitsKey))) {
+        kit->setIsDownloaded(true);
+        getDatabase()->addOrUpdateUserKit(kit);
+    }
+}
+
+void VLPadsAppManager::saveUserKitsDB() {
+    auto document = VLJson::document();
+    auto kits = VLJson::array();
+    for (const auto& [id, kit] : getDatabase()->getUserKitsTable()) {
+        if (!kit->isDeleted())
+            VLJson::append(document, kits, userKitParser_->toJson(kit, document));
+    }
+    VLJson::set(document, UserKitsKey, kits);
+    VLDebug::ensure(VLJson::save(document, getPathResolver()->getUserKitDBPath()), "Could not save the user kits.");
+}
+
+VLPadsApi* VLPadsAppManager::getApi() const {
+    return static_cast<VLPadsApi*>(api_.get());
+}
+
+VLPadsDBManager* VLPadsAppManager::getDatabase() const {
+    return static_cast<VLPadsDBManager*>(database_.get());
+}
+
+VLPadsPathResolver* VLPadsAppManager::getPathResolver() const {
+    return static_cast<VLPadsPathResolver*>(pathResolver_.get());
+}
+
+VLFactory* VLPadsAppManager::getFactory() {
+    if (!factory_)
+        factory_ = std::make_unique<VLFactory>();
+    return factory_.get();
+}
+
+void VLPadsAppManager::updateDownloadedKits() {
+    for (VLKit* kit : database_->getKits())
+        kit->setIsDownloaded(VLFile::exists(getPathResolver()->getDataJsonPath(kit)));
+}
+
+bool VLPadsAppManager::unpackKit(const VLKit* kit, const std::string& zipPath) {
+    const std::string dataPath = getPathResolver()->getDataJsonPath(kit);
+    const bool wasOnDisk = VLFile::exists(dataPath);
+    if (VLZip::unzip(zipPath, getPathResolver()->getUnzipDestination(kit)))
+        return VLFile::exists(dataPath);
+
+    // The next start would take the pads data file as proof of a whole kit.
+    if (!wasOnDisk)
+        VLFile::remove(dataPath);
+    return false;
+}
+
+void VLPadsAppManager::copyDefaultKit() {
+    VLKit* kit = database_->getKit(defaultKitId_);
+    if (!kit)
+        return;
+    const VLPadsPathResolver* paths = getPathResolver();
+    VLFile::copy(paths->getInitialTutorialResourcePath(), paths->getTutorialPath(kit));
+    if (unpackKit(kit, paths->getInitialKitResourcePath()))
+        kit->setIsDownloaded(true);
+}
+
+VLPadsKit* VLPadsAppManager::getSelectedKit() {
+    const VLUserData* userData = VLUserData::shared();
+    const std::string userKitId = userData->getString(kSelectedUserKitId, "");
+    VLKit* kit = userKitId.empty() ? database_->getKit(userData->getString(kSelectedKitId, defaultKitId_))
+                                   : getDatabase()->getUserKit(userKitId);
+    if (!kit)
+        kit = database_->getKit(defaultKitId_);
+    if (!kit)
+        return nullptr;
+
+    if (kit->getId() == defaultKitId_ && !kit->isDownloaded())
+        copyDefaultKit();
+    auto* padsKit = static_cast<VLPadsKit*>(kit);
+    padsKit->setIsSelected(true);
+    return padsKit;
+}
+
+void VLPadsAppManager::saveSelectedKit(const VLPadsKit* kit) {
+    if (dynamic_cast<const VLUserKit*>(kit))
+        VLUserData::shared()->setString(kSelectedUserKitId, kit->getId(), true);
+    else
+        saveSelectedKitById(kit->getId());
+}
+
+void VLPadsAppManager::saveSelectedKitById(const std::string& id) {
+    VLUserData::shared()->remove(kSelectedUserKitId);
+    VLUserData::shared()->setString(kSelectedKitId, id, true);
+}
+
+void VLPadsAppManager::favoriteKit(VLPadsKit* kit) {
+    kit->setIsFavorite(!kit->isFavorite());
+    VLEventBus::shared()->post(velmolib::Event::DbUpdated{});
+    saveDatabase();
+}
+
+void VLPadsAppManager::onNotification(const std::string& kitId, const std::string& title, const std::string& message) {
+    VLEventBus::shared()->post(velmolib::Event::AppNotification{database_->getKit(kitId), title, message});
+}
+
+engine::Scene* VLPadsAppManager::getGDPRScene() {
+    auto params = std::make_unique<VLGdprSceneParams>();
+    params->packagePath = LibraryPackagePath;
+    params->packageName = "GdprPortrait";
+    params->acceptButtonPath = "btnAccept";
+    params->notAcceptButtonPath = "btnDoNotAccept";
+    return VLGdprScene::create(std::move(params));
+}
+
+engine::Scene* VLPadsAppManager::getIDFAScene() {
+    return nullptr;
+}

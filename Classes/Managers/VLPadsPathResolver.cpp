@@ -1,0 +1,143 @@
+#include "Managers/VLPadsPathResolver.h"
+
+#include "API/VLServiceSettings.h"
+#include "Application/VLSettings.h"
+#include "Misc/VLDirectory.h"
+#include "Misc/VLFile.h"
+#include "Misc/VLJson.h"
+#include "Misc/VLPath.h"
+#include "Misc/VLString.h"
+#include "Models/VLUserKit.h"
+#include "Network/VLUrl.h"
+#include "engine/FileUtils.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* RecordingsFolder = "Recordings";
+constexpr const char* TempFolder = "TempFiles";
+
+bool isUserKit(const VLKit* kit) {
+    return dynamic_cast<const VLUserKit*>(kit) != nullptr;
+}
+
+// FNV-1a: a substitute is a file's name on disk, so it must be the same in every build.
+std::string makeSubstitute(const std::string& name) {
+    uint64_t hash = 0xcbf29ce484222325;
+    for (const unsigned char byte : name)
+        hash = (hash ^ byte) * 0x100000001b3;
+    return "renamed-" + std::to_string(hash);
+}
+
+/// A name for a file directly in its folder: `stem` itself when it is ordinary, and then the extension.
+std::string makeFileName(const std::string& stem, const std::string& extension = {}) {
+    return (VLPath::isPlainFileName(stem) ? stem : makeSubstitute(stem)) + extension;
+}
+
+std::string getTempFilePath(const std::string& name) {
+    return VLDirectory::getWritablePath(VLPath::join(TempFolder, name), true);
+}
+
+} // namespace
+
+std::string VLPadsPathResolver::getKitPath(const VLKit* kit) const {
+    const std::string& name = isUserKit(kit) ? kit->getId() : kit->getName();
+    return VLDirectory::getWritablePath() + (isReservedName(name) ? makeSubstitute(name) : makeFileName(name)) + "/";
+}
+
+bool VLPadsPathResolver::isReservedName(const std::string& name) const {
+    // Some file systems ignore letter case.
+    const std::vector<std::string> reserved = getReservedNames();
+    return std::any_of(reserved.begin(), reserved.end(), [&](const std::string& own) {
+        return own.size() == name.size() && VLString::containsIgnoreCase(own, name);
+    });
+}
+
+std::vector<std::string> VLPadsPathResolver::getReservedNames() const {
+    return {RecordingsFolder, TempFolder, "temp", "images", "user_data.dat"};
+}
+
+std::string VLPadsPathResolver::getKitFilePath(const VLKit* kit, const std::string& stem,
+                                               const std::string& extension) const {
+    return getKitPath(kit) + makeFileName(stem, extension);
+}
+
+std::string VLPadsPathResolver::getSoundsFolder(const VLKit* kit) const {
+    return isUserKit(kit) ? getKitPath(kit) : getKitPath(kit) + "Sounds/";
+}
+
+std::string VLPadsPathResolver::getUnzipDestination(const VLKit* kit) const {
+    return getKitPath(kit);
+}
+
+std::string VLPadsPathResolver::getRootPathForCreateKit(const VLKit* kit) const {
+    return getKitPath(kit);
+}
+
+std::string VLPadsPathResolver::getDataJsonPath(const VLKit* kit) const {
+    return getSoundsFolder(kit) + makeFileName(isUserKit(kit) ? kit->getId() : kit->getName(), ".txt");
+}
+
+std::string VLPadsPathResolver::getSoundPath(const VLPadsKit* kit, int padIndex, const std::string& preset) const {
+    return getSoundsFolder(kit) +
+           makeFileName("pad" + std::to_string(padIndex + 1) + "_" + preset, kit->getAudioExtension());
+}
+
+std::string VLPadsPathResolver::getTutorialPath(const VLKit* kit) const {
+    return getKitFilePath(kit, kit->getId(), ".json");
+}
+
+std::string VLPadsPathResolver::getUserKitDBPath() const {
+    return {};
+}
+
+std::string VLPadsPathResolver::getTempSoundPath(int number) const {
+    return getTempFilePath("pad" + std::to_string(number) + ".ogg");
+}
+
+std::string VLPadsPathResolver::getZipPath(const VLUserKit* kit) const {
+    return getTempFilePath(makeFileName(kit->getId(), ".zip"));
+}
+
+std::string VLPadsPathResolver::getTempRecordFilePath() const {
+    return getTempFilePath("recordTemp.flac");
+}
+
+std::string VLPadsPathResolver::getRecordingsFolderPath() const {
+    return VLFile::getWritablePath(RecordingsFolder);
+}
+
+std::vector<std::string> VLPadsPathResolver::getRecordingsPath() const {
+    std::vector<std::string> paths = engine::FileUtils::shared()->listFiles(getRecordingsFolderPath());
+    std::erase_if(paths, [](const std::string& path) { return engine::FileUtils::getFileExtension(path) != ".json"; });
+    return paths;
+}
+
+std::string VLPadsPathResolver::getRecordingFilePath(const std::string& name, const std::string& extension) const {
+    return VLPath::join(getRecordingsFolderPath(), makeFileName(name, extension));
+}
+
+std::string VLPadsPathResolver::getRecordingJsonPath(const std::string& name) const {
+    return getRecordingFilePath(name, ".json");
+}
+
+std::string VLPadsPathResolver::getFeedbackUrl() const {
+    return VLSettings::get(VLServiceSettings::FeedbackUrl) + "/api/feedbacks";
+}
+
+std::string VLPadsPathResolver::getShareKitUrl(const VLUserKit* kit) const {
+    return VLPath::join(getShareKitBaseUrl(), VLUrl::escapeSegment(kit->getShortId()));
+}
+
+std::string VLPadsPathResolver::getLoginPathUrl() const {
+    return "/api/UserAccounts/login";
+}
+
+std::string VLPadsPathResolver::getUserKitsByKeysPathUrl(const std::vector<std::string>& keys) const {
+    // The server reads the parameter as a JSON array.
+    std::string list;
+    for (const std::string& key : keys)
+        list += (list.empty() ? "" : ",") + VLUrl::escape(VLJson::toString(VLJson::value_of(key)));
+    return "/api/userKits/by?keys=[" + list + "]";
+}

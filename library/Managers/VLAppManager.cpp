@@ -1,0 +1,124 @@
+#include "Managers/VLAppManager.h"
+
+#include "API/VLAPI.h"
+#include "Ads/VLAds.h"
+#include "Analytics/VLAdjust.h"
+#include "Managers/VLAppEvents.h"
+#include "Managers/VLDBManager.h"
+#include "Managers/VLPathResolver.h"
+#include "Misc/VLDebug.h"
+#include "Misc/VLEventBus.h"
+#include "Misc/VLJson.h"
+#include "Misc/VLLocalization.h"
+#include "Misc/VLString.h"
+#include "Misc/VLUserData.h"
+#include "Models/Parsers/VLFetchResponseJSONParser.h"
+#include "Scene/VLLibrarySplashScene.h"
+
+namespace {
+
+constexpr const char* GDPRRequiredKey = "is_gdpr_required";
+constexpr float LogoSeconds = 3;
+
+} // namespace
+
+VLAppManager* VLAppManager::_sharedInstance = nullptr;
+
+VLAppManager::VLAppManager() = default;
+
+VLAppManager::~VLAppManager() {
+    // Reading the reply needs the fetch parser, which goes with this object.
+    if (fetchRequest_)
+        fetchRequest_->setResponseCallback({});
+    if (_sharedInstance == this)
+        _sharedInstance = nullptr;
+}
+
+bool VLAppManager::init() {
+    initializeFetchParser();
+    initializePathResolver();
+    initializeDB();
+    initializeAPI();
+    return true;
+}
+
+void VLAppManager::updateKits() {
+    // The newer request asks for everything that the older one would bring.
+    if (fetchRequest_)
+        fetchRequest_->setResponseCallback({});
+    fetchRequest_ = api_->fetchKits(database_->getFetchTimestamp(),
+                                    [this](const VLFetchResponse* response) { onKitsFetched(response); });
+}
+
+void VLAppManager::onKitsFetched(const VLFetchResponse* response) {
+    VLDebug::verb(VL_TAG, "BEGIN - fetchKits callback", true);
+    if (!response) {
+        VLDebug::verb(VL_TAG, "END - fetchResponse was nullptr", true);
+        return;
+    }
+    if (response->fetchTimestamp != database_->getFetchTimestamp()) {
+        VLDebug::verb(VL_TAG, "fetchResponse->timestamp != _database->getFetchTimestamp()", true);
+        updateDatabase(response);
+        VLEventBus::shared()->post(velmolib::Event::DbUpdated{});
+        saveDatabase();
+    }
+    VLDebug::verb(VL_TAG, "END - fetchKits callback", true);
+}
+
+void VLAppManager::updateDatabase(const VLFetchResponse* response) {
+    database_->updateWithResponse(response);
+}
+
+void VLAppManager::saveDatabase() {
+    const auto snapshot = engine::makeRef<VLFetchResponse>();
+    database_->save(*snapshot);
+    auto document = VLJson::document();
+    fetchParser_->toJson(snapshot, document);
+    VLDebug::ensure(VLJson::save(document, pathResolver_->getDBPath()), "Could not save the catalogue.");
+}
+
+engine::Scene* VLAppManager::getEntryScreen() {
+    return getVelmoSplashScene();
+}
+
+engine::Scene* VLAppManager::getVelmoSplashScene() {
+    auto params = std::make_unique<velmolib::VLSplashSceneParams>();
+    params->packagePath = LibraryPackagePath;
+    params->packageName = "VelmoSplash";
+    params->duration = LogoSeconds;
+    return velmolib::VLSplashScene::create(std::move(params));
+}
+
+bool VLAppManager::userConsent() const {
+    return VLUserData::shared()->getBool(consentKey_, true);
+}
+
+bool VLAppManager::wasGDPRAlreadyShowed() const {
+    return VLUserData::shared()->hasKey(consentKey_);
+}
+
+void VLAppManager::setUserConsent(bool consent) {
+    VLUserData::shared()->setBool(consentKey_, consent, true);
+    VLAds::shared()->initialize(consent);
+    VLAdjust::shared()->initialize(consent);
+}
+
+bool VLAppManager::shouldCheckGDPRRequirement() const {
+    return VLUserData::shared()->getBool(consentCheckKey_, true);
+}
+
+void VLAppManager::setShouldCheckGDPRRequirement(bool check) {
+    VLUserData::shared()->setBool(consentCheckKey_, check, true);
+}
+
+bool VLAppManager::isGDPRRequired() const {
+    return VLUserData::shared()->getBool(GDPRRequiredKey, false);
+}
+
+void VLAppManager::setGDPRRequired(bool required) {
+    VLUserData::shared()->setBool(GDPRRequiredKey, required, true);
+}
+
+bool VLAppManager::isChina() const {
+    return VLString::containsIgnoreCase(VLLocalization::shared()->getDeviceLanguage(), "zh");
+}
