@@ -91,6 +91,17 @@ bool KRVPadsScene::initWithParams(std::unique_ptr<VLBaseSceneParams>) {
 
 void KRVPadsScene::linkComponents() {
     VLPadsScene::linkComponents();
+    linkPanels();
+}
+
+// The speed choice and the skins sheet lie outside the header, so the view has to be told its page.
+void KRVPadsScene::linkPanels() {
+    ui::Controller* navigation = getNavigationController();
+    navigation->addEventListener(ui::UIEvent::Changed, [this, navigation](auto&) {
+        getView()->getController("navigation")->setSelectedPage(navigation->getSelectedPage());
+        getView()->getController("skin")->setSelectedIndex(navigation->getSelectedPage() == "skin" ? 1 : 0);
+    });
+    bindClickListener("btnDarkBgSkin", [this] { selectNavigationPage("pads"); });
 }
 
 VLPadCells KRVPadsScene::getPadsComponents() {

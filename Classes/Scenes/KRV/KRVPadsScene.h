@@ -48,6 +48,7 @@ protected:
 private:
     /// Slides the grid to `page`, unless it is there or on its way.
     void animateToPage(VLPage page);
+    void linkPanels();
     void stylizeButtons();
     void onShowMorePressed();
     void onKitOpened(VLPadsKit* kit);
