@@ -24,7 +24,7 @@ T* namedChild(ui::Component* parent, const std::string& name) {
 
 void VLRateAppComponent::bindShippedItem() {
     VLToggleParams toggle;
-    toggle.controllerName = "state";
+    toggle.controllerName = "checked";
     bindItem<VLToggle>("ui://GlobalComponents/toggleDontAsk", toggle).install();
 
     VLRateAppParams params;
@@ -41,6 +41,17 @@ void VLRateAppComponent::bindShippedItem() {
     params.notNowButtonName = "btnNotNow";
     params.messageInputName = "inputMessage";
     params.emailInputName = "inputEmail";
+    params.translatableItems = {
+        {"modal.titleQuestion", "app.menu.component_rate_app.question"},
+        {"modal.textQuestion", "app.menu.component_rate_app.why"},
+        {"modal.btnRate", "app.menu.component_rate_app.rate"},
+        {"modal.btnNo", "app.menu.component_rate_app.not_really"},
+        {"modal.btnNotNow", "app.menu.component_rate_app.not_now"},
+        {"modal.toggleDontAsk", "app.menu.component_rate_app.dont_ask"},
+        {"modal.titleFeedback", "app.menu.component_rate_app.make_it_better"},
+        {"modal.btnSend", "app.menu.component_rate_app.send"},
+        {"modal.btnCancel", "app.general.cancel"},
+    };
     bindItem<VLRateAppComponent>("ui://GlobalComponents/componentRateApp", params).install();
 }
 
