@@ -61,7 +61,9 @@ void VLPadsApi::uploadCommunityKit(VLUserKit* kit, UploadCallback callback) {
 
 void VLPadsApi::getCredential(VLUserKit* kit, UploadCallback callback) {
     const auto onReply = [this, kit = engine::RefPtr(kit), callback](const std::string& reply) {
-        if (VLString::contains(reply, "https"))
+        // A service that is itself reached over plain http, as the local one is, names a plain place.
+        const bool isPlainUrl = VLString::startsWith(reply, "http://") && VLString::startsWith(makeUrl(""), "http://");
+        if (isPlainUrl || VLString::contains(reply, "https"))
             uploadKit(kit, reply, callback);
         else
             saveKit(kit, callback);

@@ -13,12 +13,12 @@
 #include "Misc/VLJson.h"
 #include "Misc/VLTimer.h"
 #include "Misc/VLUserData.h"
-#include "Misc/VLZip.h"
 #include "Models/KitTutorialParser.h"
 #include "Models/Parsers/VLFeedbackParser.h"
 #include "Models/Parsers/VLFetchResponseJSONParser.h"
 #include "Models/Parsers/VLKitPadsParser.h"
 #include "Models/Parsers/VLUserKitJsonParser.h"
+#include "Network/VLStagedUnzip.h"
 #include "Scenes/VLGdprScene.h"
 #include "Strategies/VLPadsAppStrategy.h"
 
@@ -140,15 +140,9 @@ void VLPadsAppManager::updateDownloadedKits() {
 }
 
 bool VLPadsAppManager::unpackKit(const VLKit* kit, const std::string& zipPath) {
-    const std::string dataPath = getPathResolver()->getDataJsonPath(kit);
-    const bool wasOnDisk = VLFile::exists(dataPath);
-    if (VLZip::unzip(zipPath, getPathResolver()->getUnzipDestination(kit)))
-        return VLFile::exists(dataPath);
-
-    // The next start would take the pads data file as proof of a whole kit.
-    if (!wasOnDisk)
-        VLFile::remove(dataPath);
-    return false;
+    // All or nothing, since the next start takes the pads data file as proof of a whole kit.
+    return VLStagedUnzip::unzip(zipPath, getPathResolver()->getUnzipDestination(kit)) &&
+           VLFile::exists(getPathResolver()->getDataJsonPath(kit));
 }
 
 void VLPadsAppManager::copyDefaultKit() {
