@@ -15,6 +15,15 @@ bool VLSkinManager::init(VLSkinManagerParams params) {
     return true;
 }
 
+void VLSkinManager::addSkin(VLPadSkin* skin) {
+    if (getSkin(skin->getName()))
+        return;
+    skin->registerExtension();
+    params_.skins.emplace_back(skin);
+    if (VLUserData::shared()->getString(SelectedSkinKey, "") == skin->getName())
+        selectedSkin_ = skin;
+}
+
 VLPadSkin* VLSkinManager::getSkin(const std::string& name) const {
     for (VLPadSkin* skin : params_.skins) {
         if (skin->getName() == name)

@@ -25,6 +25,9 @@ public:
     /// Registers the skins, and selects the stored one or else the default. Always true.
     bool init(VLSkinManagerParams params);
 
+    /// Registers one more skin, unless its name is taken. It is selected when it is the stored one.
+    void addSkin(VLPadSkin* skin);
+
     /// The first skin of that name, or null.
     VLPadSkin* getSkin(const std::string& name) const;
     const VLPadSkinList& getSkins() const { return params_.skins; }

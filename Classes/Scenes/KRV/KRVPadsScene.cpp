@@ -8,7 +8,6 @@
 #include "Controllers/VLTutorialController.h"
 #include "Managers/KRV/KRVConfiguration.h"
 #include "Managers/KRV/KRVPadsAppManager.h"
-#include "Managers/VLSkinManager.h"
 #include "Misc/VLDebug.h"
 #include "Misc/VLLocalization.h"
 #include "Models/KRVKit.h"
@@ -116,6 +115,7 @@ std::vector<std::string> KRVPadsScene::getIdsToAddDownEffect() {
 }
 
 std::unique_ptr<VLSkinController> KRVPadsScene::createSkinController() {
+    registerLiveOpsSkins();
     auto params = std::make_unique<VLSkinControllerParams>();
     params->pads = getPads();
     params->scene = this;
@@ -131,9 +131,6 @@ void KRVPadsScene::stylizeButtons() {
     app->getAppStrategy()->onStylizePadsSceneButtons(this);
     if (const std::string text = app->getConfiguration()->padsSceneMenuButtonText(); !text.empty())
         menuButton->setTitle(VLLocalization::getUppercased(text));
-
-    // Outside a live-ops season there is one skin, and so nothing to choose.
-    getChild("navigationBar.btnNavSkin")->setVisible(app->getSkinManager()->getSkins().size() > 1);
 }
 
 bool KRVPadsScene::requiresBanner() {
@@ -157,6 +154,8 @@ void KRVPadsScene::loadKit(VLPadsKit* kit, Completion done) {
     auto* app = KRVPadsAppManager::shared();
     if (app->shouldLoadLOSkin()) {
         app->setLoadLOSkinWithLOKit(false);
+        // The season may have begun, with a remote-config fetch, since the screen was built.
+        registerLiveOpsSkins();
         if (const VLPadSkin* skin = app->getLiveOpsSkin())
             getSkinController()->setSkinName(skin->getName());
     }

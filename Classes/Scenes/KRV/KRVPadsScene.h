@@ -52,6 +52,7 @@ private:
     void stylizeButtons();
     void onShowMorePressed();
     void onKitOpened(VLPadsKit* kit);
+    void registerLiveOpsSkins();
     void openLiveOpsSongs(const std::string& seasonName);
     void closeLiveOpsModal(VLLOModalComponent* modal, bool retry);
 

@@ -2,6 +2,7 @@
 #include "Managers/KRV/KRVDBManager.h"
 #include "Managers/KRV/KRVPadsAppManager.h"
 #include "Managers/VLAppEvents.h"
+#include "Managers/VLSkinManager.h"
 #include "Misc/VLLocalization.h"
 #include "Scenes/KRV/KRVPadsScene.h"
 
@@ -22,6 +23,17 @@ void setLiveOpsTexts(VLFairyComponent* modal) {
 }
 
 } // namespace
+
+void KRVPadsScene::registerLiveOpsSkins() {
+    auto* app = KRVPadsAppManager::shared();
+    VLPadSkinList skins;
+    app->addLiveOpsSkins(skins);
+    for (VLPadSkin* skin : skins)
+        app->getSkinManager()->addSkin(skin);
+
+    // Outside a season there is one skin, and so nothing to choose.
+    getChild("navigationBar.btnNavSkin")->setVisible(app->getSkinManager()->getSkins().size() > 1);
+}
 
 void KRVPadsScene::createLiveOpsModal(const std::string& seasonName) {
     VLLOModalComponentParams params;
