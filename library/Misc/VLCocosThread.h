@@ -3,7 +3,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <vector>
+#include <list>
 
 /// The way back to the engine thread: any thread queues a function, and a coming frame runs it.
 class VLCocosThread {
@@ -32,5 +32,5 @@ private:
 
     long nextId_ = 1;
     std::mutex mutex_;
-    std::vector<Invokation> queue_;
+    std::list<Invokation> queue_;
 };

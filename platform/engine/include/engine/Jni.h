@@ -65,6 +65,18 @@ private:
     jobject object_ = nullptr;
 };
 
+/// A native method of a Java class, and the function that implements it.
+struct Native {
+    template <typename Function>
+    Native(const char* name, const char* signature, Function* function)
+        : method{const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(function)} {}
+
+    JNINativeMethod method;
+};
+
+/// False, with Java's exception cleared, when the class or one of the methods does not exist.
+bool registerNatives(const std::string& className, std::initializer_list<Native> natives);
+
 /// Defined by the product, and called once the library is loaded: creates the application object.
 void startHook(JNIEnv* env);
 

@@ -1,0 +1,143 @@
+#include "Misc/VLUserData.h"
+
+#include "Misc/VLCrypto.h"
+#include "Misc/VLDebug.h"
+#include "Misc/VLFile.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr auto Tag = "VLUserData";
+
+} // namespace
+
+VLUserData* VLUserData::shared() {
+    static auto* const instance = new VLUserData;
+    return instance;
+}
+
+VLUserData::~VLUserData() {
+    save();
+    VLDebug::log(Tag, "Release");
+}
+
+void VLUserData::initialize() {
+    restore();
+}
+
+void VLUserData::restore() {
+    VLDebug::verb(Tag, "Restore from file.");
+    std::string json;
+    VLCrypto::decrypt(VLFile::readString(getSavePath()), json);
+    restore(json);
+}
+
+void VLUserData::restore(const std::string& json) {
+    rapidjson::Document document;
+    if (!VLJson::parse(json, document) || !document.IsObject()) {
+        VLDebug::log(Tag, "Not restored because no file with saved data was found.");
+        return;
+    }
+    items_.clear();
+    for (const auto& member : document.GetObject())
+        items_.insert_or_assign(member.name.GetString(), VLUserDataItem(member.value));
+    VLDebug::log(Tag, std::to_string(document.MemberCount()) + " keys restored.");
+}
+
+void VLUserData::save() {
+    VLDebug::verb(Tag, "Save to file.");
+    std::string encrypted;
+    if (VLCrypto::encrypt(getContentAsJson(), encrypted))
+        VLFile::writeString(encrypted, getSavePath());
+}
+
+std::string VLUserData::getContentAsJson() const {
+    auto document = VLJson::document();
+    for (const auto& [key, item] : items_)
+        VLJson::set(document, key, item.toJson(document));
+    return VLJson::toString(document);
+}
+
+std::string VLUserData::getSavePath() const {
+    return VLFile::getWritablePath("user_data.dat");
+}
+
+bool VLUserData::hasKey(const std::string& key) const {
+    return items_.contains(key);
+}
+
+template <typename T>
+T VLUserData::get(const std::string& key, const T& fallback) const {
+    const auto found = items_.find(key);
+    return found == items_.end() ? fallback : found->second.getOr(fallback);
+}
+
+bool VLUserData::getBool(const std::string& key, bool fallback) const {
+    return get(key, fallback);
+}
+
+int VLUserData::getInt(const std::string& key, int fallback) const {
+    return get(key, fallback);
+}
+
+float VLUserData::getFloat(const std::string& key, float fallback) const {
+    return get(key, fallback);
+}
+
+std::int64_t VLUserData::getInt64(const std::string& key, std::int64_t fallback) const {
+    return get(key, fallback);
+}
+
+std::string VLUserData::getString(const std::string& key, const std::string& fallback) const {
+    return get(key, fallback);
+}
+
+void VLUserData::set(const char* operation, const std::string& key, VLUserDataItem item, bool saveNow) {
+    VLDebug::verb(Tag, operation + key + " = " + item.valueAsString());
+    items_.insert_or_assign(key, std::move(item));
+    onSetValue(saveNow);
+}
+
+void VLUserData::setBool(const std::string& key, bool value, bool saveNow) {
+    set("setBool ", key, VLUserDataItem(value), saveNow);
+}
+
+void VLUserData::setInt(const std::string& key, int value, bool saveNow) {
+    set("setInt ", key, VLUserDataItem(value), saveNow);
+}
+
+void VLUserData::setFloat(const std::string& key, float value, bool saveNow) {
+    if (std::isfinite(value))
+        set("setFloat ", key, VLUserDataItem(value), saveNow);
+    else
+        VLDebug::error(Tag, "Not stored, since it is not a finite number: " + key);
+}
+
+void VLUserData::setInt64(const std::string& key, std::int64_t value, bool saveNow) {
+    set("setInt64 ", key, VLUserDataItem(value), saveNow);
+}
+
+void VLUserData::setString(const std::string& key, const std::string& value, bool saveNow) {
+    set("setString ", key, VLUserDataItem(value), saveNow);
+}
+
+void VLUserData::onSetValue(bool saveNow) {
+    if (saveNow)
+        save();
+}
+
+void VLUserData::remove(const std::string& key) {
+    VLDebug::verb(Tag, "Remove " + key);
+    items_.erase(key);
+}
+
+void VLUserData::clear() {
+    items_.clear();
+}
+
+void VLUserData::printItemsForDebug() const {
+    VLDebug::log(Tag, "Current state (" + std::to_string(items_.size()) + " keys):");
+    for (const auto& [key, item] : items_)
+        VLDebug::log(Tag, key + " = " + item.valueAsString());
+}

@@ -1,0 +1,129 @@
+#include "Misc/VLZip.h"
+
+#include "Misc/VLDebug.h"
+#include "Misc/VLDirectory.h"
+#include "Misc/VLFile.h"
+#include "Misc/VLPath.h"
+#include "Misc/VLString.h"
+#include "engine/FileUtils.h"
+#include "engine/ZipReader.h"
+
+#include <minizip/zip.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto Tag = "VLZip";
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+bool isContent(const std::string& name) {
+    return !name.starts_with("__MACOSX") && !name.ends_with(".DS_Store") && !name.ends_with('/');
+}
+
+bool climbsOut(const std::string& name) {
+    const auto parts = VLString::split(name, '/');
+    return std::find(parts.begin(), parts.end(), "..") != parts.end();
+}
+
+bool extract(engine::ZipReader& reader, const std::string& name, const std::string& target) {
+    if (climbsOut(name))
+        return false;
+    VLDirectory::create(VLPath::removeLastComponent(target));
+    const auto bytes = reader.read(name);
+    if (!bytes || bytes->empty())
+        return false;
+    VLDebug::log(Tag, std::to_string(bytes->size()) + " bytes extracted.");
+    return VLFile::writeString(*bytes, target);
+}
+
+bool addEntry(zipFile archive, const std::string& source, const std::string& name) {
+    const auto bytes = engine::FileUtils::shared()->readFile(source);
+    zip_fileinfo info{};
+    // The first day that the format can name; entries carry no date of their own.
+    info.tmz_date.tm_mday = 1;
+    return bytes &&
+           zipOpenNewFileInZip(archive, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                               Z_BEST_COMPRESSION) == ZIP_OK &&
+           zipWriteInFileInZip(archive, bytes->data(), static_cast<unsigned>(bytes->size())) == ZIP_OK &&
+           zipCloseFileInZip(archive) == ZIP_OK;
+}
+
+bool pack(const Entries& entries, const std::string& path) {
+    const zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    if (!archive)
+        return false;
+    const bool added = std::all_of(entries.begin(), entries.end(),
+                                   [&](const auto& entry) { return addEntry(archive, entry.first, entry.second); });
+    return zipClose(archive, nullptr) == ZIP_OK && added;
+}
+
+} // namespace
+
+bool VLZip::unzip(const std::string& archive, const std::string& destination) {
+    VLDebug::log(Tag, "Start unzipping file at: " + archive);
+    std::string bytes = VLFile::readString(archive);
+    VLDebug::log(Tag, "Creating buffer from zip.");
+    const auto reader = engine::ZipReader::open(std::move(bytes));
+    if (!reader) {
+        VLDebug::error(Tag, "The zip reader could not be created.");
+        return false;
+    }
+    if (reader->getEntryNames().empty())
+        return false;
+
+    VLDirectory::create(destination);
+    VLDebug::log(Tag, "Unzipping file at " + archive);
+    bool whole = true;
+    for (const auto& name : reader->getEntryNames()) {
+        if (!isContent(name))
+            continue;
+        const std::string target = VLPath::join(destination, name);
+        VLDebug::log(Tag, "Extracting file " + name + " to " + target);
+        if (!extract(*reader, name, target)) {
+            VLDebug::error(Tag, "Error extracting " + name);
+            whole = false;
+        }
+    }
+    if (whole)
+        VLDebug::log(Tag, "Zip extraction finished successfully!");
+    else
+        VLDebug::error(Tag, "Failed to extract some files.");
+    return whole;
+}
+
+bool VLZip::zip(const std::string& folder, const std::string& archive) {
+    auto files = engine::FileUtils::shared()->listFilesRecursively(folder);
+    std::erase_if(files, [](const std::string& path) { return path.ends_with('/'); });
+    return VLDirectory::exists(folder) && zip(files, archive, "");
+}
+
+bool VLZip::zip(const std::vector<std::string>& files, const std::string& archive, std::string prefix) {
+    if (prefix.empty())
+        prefix = findRootDirectory(files);
+    Entries entries;
+    for (const auto& file : files)
+        entries.emplace_back(file, file.substr(prefix.size()));
+    return zip(entries, archive);
+}
+
+bool VLZip::zip(const Entries& entries, const std::string& archive) {
+    const std::string aside = archive + ".packing";
+    const bool done = pack(entries, aside) && VLFile::copy(aside, archive);
+    VLFile::remove(aside);
+    return done;
+}
+
+std::string VLZip::findRootDirectory(const std::vector<std::string>& paths) {
+    if (paths.empty())
+        return {};
+    std::string common = paths.front();
+    for (const auto& path : paths)
+        common.erase(std::mismatch(common.begin(), common.end(), path.begin(), path.end()).first, common.end());
+    return directoryFromPrefix(common);
+}
+
+std::string VLZip::directoryFromPrefix(const std::string& prefix) {
+    return prefix.substr(0, prefix.rfind('/') + 1);
+}
