@@ -17,8 +17,8 @@ void engine::jni::startHook(JNIEnv*) {
 }
 
 void KRVApplication::createAppManager() {
-    ui::ObjectFactory::setLoaderExtension([] { return VLGLoader::create(); });
-    KRVPadsAppManager* manager = KRVPadsAppManager::create();
+    ui::ObjectFactory::setLoaderExtension([] { return engine::create<VLGLoader>(); });
+    KRVPadsAppManager* manager = engine::create<KRVPadsAppManager>();
     if (!manager)
         throw std::runtime_error("The app manager could not be created.");
     ui::ObjectFactory::setTextInputExtension([] { return VLTextInput::create(); });

@@ -15,6 +15,9 @@ set(KORVO_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports an overlap that does not exist in every "literal" + std::string (its bug 105651).
     list(APPEND KORVO_WARNINGS -Wno-restrict)
+else()
+    # RapidJSON 1.1's iterators predate C++20's reversed comparisons.
+    list(APPEND KORVO_WARNINGS -Wno-ambiguous-reversed-operator)
 endif()
 
 find_program(CCACHE ccache)

@@ -23,6 +23,14 @@ public final class VelmolibActivity {
         LocalLog.write("desktop", "Vibrate for " + milliseconds + " ms.");
     }
 
+    /** A desktop has no loading overlay of its own. */
+    public static void showLoading(String message) {
+        Calls.report("VelmolibActivity.showLoading", message);
+        LocalLog.write("desktop", "Loading: " + message);
+    }
+
+    public static void hideLoading() { Calls.report("VelmolibActivity.hideLoading"); }
+
     public static void finishTestLab() {
         if (Calls.report("VelmolibActivity.finishTestLab") == null)
             Window.close();
