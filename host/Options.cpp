@@ -79,8 +79,8 @@ Options Options::parse(const std::vector<std::string>& arguments) {
     Options options;
     options.dataFolder = defaultDataFolder();
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
-        const auto* option =
-            std::find_if(std::begin(Known), std::end(Known), [&](const Option& known) { return known.name == *argument; });
+        const auto* option = std::find_if(std::begin(Known), std::end(Known),
+                                          [&](const Option& known) { return known.name == *argument; });
         if (option == std::end(Known))
             throw std::runtime_error("unknown option '" + *argument + "'; --help lists the options");
         if (!option->value.empty() && (++argument == arguments.end() || argument->empty()))

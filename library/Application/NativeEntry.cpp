@@ -23,9 +23,10 @@ void initialiseFromJava(JNIEnv*, jobject /*application*/, jobject /*context*/) {
 void JNI_OnLoadCustom(JavaVM* vm, void* /*reserved*/) {
     static JavaVM* knownVm = nullptr;
     VLDebug::ensure(!std::exchange(knownVm, vm), "JUCE was given the Java VM twice.");
-    VLDebug::ensure(engine::jni::registerNatives("com/velmostudios/velmolib/app/VLApplication",
-                                                 {{"initialiseJUCE", "(Landroid/content/Context;)V", initialiseFromJava}}),
-                    "The application's natives could not be registered.");
+    VLDebug::ensure(
+        engine::jni::registerNatives("com/velmostudios/velmolib/app/VLApplication",
+                                     {{"initialiseJUCE", "(Landroid/content/Context;)V", initialiseFromJava}}),
+        "The application's natives could not be registered.");
     VLDebug::ensure(VelmolibActivity::registerNatives(), "The activity's natives could not be registered.");
 }
 

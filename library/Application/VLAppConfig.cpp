@@ -7,8 +7,8 @@ using engine::ResolutionPolicy;
 namespace {
 
 constexpr std::pair<std::string_view, ResolutionPolicy> Policies[] = {
-    {"exact_fit", ResolutionPolicy::ExactFit},       {"no_border", ResolutionPolicy::NoBorder},
-    {"show_all", ResolutionPolicy::ShowAll},         {"fixed_height", ResolutionPolicy::FixedHeight},
+    {"exact_fit", ResolutionPolicy::ExactFit},     {"no_border", ResolutionPolicy::NoBorder},
+    {"show_all", ResolutionPolicy::ShowAll},       {"fixed_height", ResolutionPolicy::FixedHeight},
     {"fixed_width", ResolutionPolicy::FixedWidth},
 };
 

@@ -114,7 +114,8 @@ void Velmolib::setupViewForCocos() {
     const engine::Size frame = view.getFrameSize();
     const float height = appConfig_->getDesignResolution().height;
     view.setDesignResolutionSize({frame.width / frame.height * height, height},
-                                 tablet_ ? engine::ResolutionPolicy::FixedWidth : engine::ResolutionPolicy::FixedHeight);
+                                 tablet_ ? engine::ResolutionPolicy::FixedWidth
+                                         : engine::ResolutionPolicy::FixedHeight);
     Director::shared()->setContentScaleFactor(1);
     engine::FileUtils::shared()->setSearchPaths({VLPath::join(appConfig_->getImagesPath(), "hd")});
 }
@@ -126,7 +127,8 @@ void Velmolib::setupViewForFairyGUI() {
     VLDebug::log("TABLET SCREEN", "Width: " + std::to_string(frame.width) + " Height: " + std::to_string(frame.height) +
                                       " Aspect Ratio: " + std::to_string(ratio));
     tablet_ = ratio > WidestPhoneRatio;
-    view.setDesignResolutionSize(tablet_ ? frame : appConfig_->getDesignResolution(), appConfig_->getResolutionPolicy());
+    view.setDesignResolutionSize(tablet_ ? frame : appConfig_->getDesignResolution(),
+                                 appConfig_->getResolutionPolicy());
 }
 
 void Velmolib::setupViewForHybrid() {

@@ -32,8 +32,8 @@ bool VLCocosThread::cancelInvoke(long id) {
     // Destroyed outside the lock: what it has captured may cancel a call of its own.
     std::function<void()> cancelled;
     const std::scoped_lock lock(self.mutex_);
-    const auto found =
-        std::find_if(self.queue_.begin(), self.queue_.end(), [id](const Invokation& waiting) { return waiting.id == id; });
+    const auto found = std::find_if(self.queue_.begin(), self.queue_.end(),
+                                    [id](const Invokation& waiting) { return waiting.id == id; });
     if (found == self.queue_.end())
         return false;
     cancelled = std::move(found->function);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <mutex>
 #include <string>
-#include <list>
 
 /// The way back to the engine thread: any thread queues a function, and a coming frame runs it.
 class VLCocosThread {

@@ -29,7 +29,8 @@ std::tm VLDateTime::getLocalTime(long seconds) const {
 }
 
 int VLDateTime::get(Flag flag) const {
-    static constexpr int std::tm::*Fields[] = {&std::tm::tm_mday, &std::tm::tm_mon,  &std::tm::tm_year, &std::tm::tm_wday,
-                                               &std::tm::tm_yday, &std::tm::tm_hour, &std::tm::tm_min,  &std::tm::tm_sec};
+    static constexpr int std::tm::*Fields[] = {&std::tm::tm_mday, &std::tm::tm_mon,  &std::tm::tm_year,
+                                               &std::tm::tm_wday, &std::tm::tm_yday, &std::tm::tm_hour,
+                                               &std::tm::tm_min,  &std::tm::tm_sec};
     return flag >= 0 && flag < std::ssize(Fields) ? fields_.*Fields[flag] : -1;
 }

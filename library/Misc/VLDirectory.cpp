@@ -56,12 +56,14 @@ std::vector<std::string> VLDirectory::getFileNames(const std::string& folder) {
     return names;
 }
 
-void VLDirectory::copyFromTo(const std::string& from, const std::string& to, const std::vector<std::string>& extensions) {
+void VLDirectory::copyFromTo(const std::string& from, const std::string& to,
+                             const std::vector<std::string>& extensions) {
     const auto entries = FileUtils::shared()->listFiles(from);
     create(to);
     for (const auto& entry : entries) {
         const std::string target = VLPath::join(to, VLPath::lastComponent(entry));
-        if (std::count(extensions.begin(), extensions.end(), FileUtils::getFileExtension(entry)) && !VLFile::exists(target))
+        if (std::count(extensions.begin(), extensions.end(), FileUtils::getFileExtension(entry)) &&
+            !VLFile::exists(target))
             VLFile::copy(entry, target);
     }
 }

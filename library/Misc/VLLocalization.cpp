@@ -51,12 +51,14 @@ void VLLocalization::localizeTextField(ui::Component* component, const std::stri
         field->setText(transform ? transform(get(key)) : get(key));
 }
 
-void VLLocalization::localizeInputPlaceholder(ui::Component* component, const std::string& path, const std::string& key) {
+void VLLocalization::localizeInputPlaceholder(ui::Component* component, const std::string& path,
+                                              const std::string& key) {
     if (auto* input = dynamic_cast<ui::TextInput*>(locateChild(component, path)))
         input->setPrompt(get(key));
 }
 
-void VLLocalization::localize(ui::Component* component, const std::string& path, const std::string& key, bool uppercase) {
+void VLLocalization::localize(ui::Component* component, const std::string& path, const std::string& key,
+                              bool uppercase) {
     if (ui::Object* child = locateChild(component, path))
         child->setText(uppercase ? getUppercased(key) : get(key));
 }

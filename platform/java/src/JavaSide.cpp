@@ -32,8 +32,7 @@ void copyText(JNIEnv* env, jclass, jstring text) {
 
 JavaVM* createVm(const Options& options) {
     std::vector<std::string> texts = {
-        "-Djava.class.path=" + options.shareFolder + "/korvo.jar",
-        "-Dkorvo.version=" KORVO_VERSION,
+        "-Djava.class.path=" + options.shareFolder + "/korvo.jar", "-Dkorvo.version=" KORVO_VERSION,
         "-Dfile.encoding=UTF-8",
         // The Java side is small and mostly idle, and the host handles the signals that end the app.
         "-Xms4m", "-Xmx64m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData", "-Xrs"};
@@ -64,10 +63,9 @@ std::string corePath() {
 void startVm(const Options& options) {
     window = options.window;
     engine::jni::setVm(createVm(options));
-    if (!engine::jni::registerNatives("com/velmostudios/velmolib/desktop/Window",
-                                      {{"minimise", "()V", minimise},
-                                       {"close", "()V", close},
-                                       {"copyText", "(Ljava/lang/String;)V", copyText}}))
+    if (!engine::jni::registerNatives(
+            "com/velmostudios/velmolib/desktop/Window",
+            {{"minimise", "()V", minimise}, {"close", "()V", close}, {"copyText", "(Ljava/lang/String;)V", copyText}}))
         throw std::runtime_error("the Java classes are missing from " + options.shareFolder);
     engine::jni::callStatic("com/velmostudios/velmolib/desktop/Desktop", "setFolders", options.writableFolder,
                             options.shareFolder + "/assets");
