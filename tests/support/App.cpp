@@ -1,8 +1,14 @@
 #include "support/App.h"
 
 #include "API/VLServiceSettings.h"
+#include "Controllers/VLPadsController.h"
 #include "Misc/VLFile.h"
+#include "Models/Lessons/KRVKitLessonUtils.h"
+#include "Scenes/KRV/KRVPadsScene.h"
+#include "Scenes/VLGdprScene.h"
+#include "Scenes/VLWalkthroughScene.h"
 #include "engine/Application.h"
+#include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "java/JavaSide.h"
 
@@ -48,6 +54,27 @@ App::~App() {
 void App::launch() {
     launched_ = engine::Application::shared()->launch();
     EXPECT_TRUE(launched_);
+}
+
+void App::goToPads(bool offerLessons) {
+    if (!offerLessons)
+        KRVKitLessonUtils::markSchoolModeAsIntroduced();
+
+    const bool arrived = stepUntil([] {
+        const auto* pads = KRVPadsScene::shared();
+        auto* director = engine::Director::shared();
+        if (dynamic_cast<VLGdprScene*>(director->getRunningScene()))
+            Ui::tap("btnAccept");
+        else if (dynamic_cast<VLWalkthroughScene*>(director->getRunningScene()))
+            Ui::tap("btnClose");
+        else if (director->getSceneCount() > 1)
+            director->popToRootScene();
+        else
+            return pads && pads->isRunning() && pads->getPadsController()->getInstrument().isAllLoaded();
+        return false;
+    });
+    if (!arrived)
+        throw std::runtime_error("The app did not reach its play screen.");
 }
 
 void inOwnProcess(const std::function<void()>& body) {

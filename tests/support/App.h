@@ -33,6 +33,9 @@ public:
     ~App();
 
     void launch();
+    /// Goes from the splash, through consent and the walkthrough when they come, to the play screen with its kit loaded
+    /// and nothing over it. Unless `offerLessons`, school mode counts as introduced. Throws when it does not get there.
+    void goToPads(bool offerLessons = false);
 
     Audio audio;
     Java java;
