@@ -1,0 +1,123 @@
+#include "support/AppManagerFixture.h"
+
+#include "Misc/VLFile.h"
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+using StartUp = AppManagerFixture;
+
+TEST_F(StartUp, InstallsTheDefaultKitWithoutTheNetwork) {
+    start();
+
+    EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2"));
+    EXPECT_THAT(ids(db()->getDownloadedKits()), ElementsAre("1"));
+    EXPECT_EQ(VLFile::readString(engine_.path("Street Beat/Sounds/pad1_p.ogg")), "kick");
+    EXPECT_EQ(VLFile::readString(engine_.path("Street Beat/1_lesson.json")), Lessons);
+    EXPECT_TRUE(VLFile::exists(engine_.path("krv.db")));
+    EXPECT_EQ(app_->getSelectedKit(), kit("1"));
+    EXPECT_FALSE(app_->initialize());
+}
+
+TEST_F(StartUp, ADefaultKitThatUnpacksOnlyInPartIsNotDownloadedNowOrAtTheNextStart) {
+    shipArchive("lessons/street_beat_sounds.zip", {{"Sounds/Street Beat.txt", PadsData}, {"../escape.ogg", "kick"}});
+    for (int run = 0; run < 2; ++run) {
+        start();
+        EXPECT_FALSE(kit("1")->isDownloaded());
+    }
+}
+
+TEST_F(StartUp, RemoteConfigChoosesAndInstallsAnotherDefaultKit) {
+    shipArchive("lessons/night_drive_sounds.zip", {{"Sounds/Night Drive.txt", PadsData}});
+    start();
+    fetchRemoteConfig(R"({"initial_kit_name": "night_drive"})");
+
+    EXPECT_TRUE(kit("2")->isDownloaded());
+    EXPECT_EQ(app_->getSelectedKit(), kit("2"));
+}
+
+TEST_F(StartUp, MergesTheServersCatalogueAndKeepsEverythingOverARestart) {
+    publish(R"({"detailTimestamp": 200, "kits": [{"id": 2, "name": "Night Drive", "authorName": "Bo"},
+                                                {"id": 3, "name": "Low Tide"}]})");
+    start();
+    app_->favoriteKit(kit("2"));
+    ASSERT_TRUE(engine_.stepUntil([&] { return catalogueUpdates_ == 2; }));
+    EXPECT_EQ(service_.requests("/api/fetch").at(0).target, "/api/fetch?version=1&timestamp=100&scopes=default,school");
+    app_->saveSelectedKit(addUserKit("u-1"));
+    app_->addRecentKit(kit("3"));
+
+    service_.answer("/api/fetch", service::InternalError);
+    start();
+    EXPECT_EQ(db()->getFetchTimestamp(), 200);
+    EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2", "3"));
+    EXPECT_EQ(kit("2")->getAuthorName(), "Bo");
+    EXPECT_TRUE(kit("2")->isLessonsDirty());
+    EXPECT_FALSE(kit("1")->isLessonsDirty());
+    EXPECT_THAT(ids(db()->getFavoriteKits()), ElementsAre("2"));
+    EXPECT_THAT(ids(db()->getDownloadedKits()), ElementsAre("1"));
+    EXPECT_THAT(app_->getRecentKits(), ElementsAre("3"));
+    EXPECT_EQ(app_->getSelectedKit(), db()->getUserKit("u-1"));
+    EXPECT_TRUE(db()->getUserKit("u-1")->isDownloaded());
+}
+
+TEST_F(StartUp, OnlyANewerShippedCatalogueReplacesTheStoredOneAndTheFavouritesStay) {
+    start();
+    app_->favoriteKit(kit("2"));
+
+    shipAsset("fetch.json", R"({"detailTimestamp": 100, "kits": [{"id": 9}]})");
+    start();
+    EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2"));
+
+    shipAsset("fetch.json", R"({"detailTimestamp": 101, "kits": [{"id": 2}, {"id": 9}]})");
+    for (int run = 0; run < 2; ++run) {
+        start();
+        EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("2", "9"));
+        EXPECT_THAT(ids(db()->getFavoriteKits()), ElementsAre("2"));
+    }
+    EXPECT_EQ(app_->getSelectedKit(), nullptr);
+}
+
+TEST_F(StartUp, GoesOnOverDamagedFiles) {
+    write(engine_.path("krv.db"), R"({"kits": [{"id")");
+    write(engine_.path("krv_user_kits.db"), R"({"result": [7, null, {"key": "u-1"}]})");
+    write(engine_.path("recent_kits.json"), R"({"recent_kits": [4, "2"]})");
+    start();
+
+    EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2"));
+    EXPECT_THAT(ids(db()->getUserKits()), ElementsAre("u-1"));
+    EXPECT_THAT(app_->getRecentKits(), ElementsAre("2"));
+}
+
+TEST_F(StartUp, ASelectedKitThatIsGoneGivesWayToTheDefaultKit) {
+    start();
+    app_->saveSelectedKit(kit("2"));
+    VLUserKit* userKit = addUserKit("u-1");
+    app_->saveSelectedKit(userKit);
+    app_->getFileManager()->deleteKit(userKit);
+    app_->getFileManager()->deleteKit(kit("1"));
+
+    EXPECT_EQ(app_->getSelectedKit(), kit("1"));
+    EXPECT_TRUE(VLFile::exists(paths()->getDataJsonPath(kit("1"))));
+
+    app_->saveSelectedKit(kit("2"));
+    EXPECT_EQ(app_->getSelectedKit(), kit("2"));
+}
+
+TEST_F(StartUp, RecentKitsSwapARepeatToTheFrontAndKeepTwelve) {
+    start();
+    const auto withId = [](int id) {
+        auto* played = engine::create<KRVKit>();
+        played->setId(std::to_string(id));
+        return played;
+    };
+    for (int id : {4, 3, 2, 1, 3})
+        app_->addRecentKit(withId(id));
+    EXPECT_THAT(app_->getRecentKits(), ElementsAre("3", "2", "1", "4"));
+
+    app_->removeRecentKit(withId(2));
+    for (int id = 10; id < 20; ++id)
+        app_->addRecentKit(withId(id));
+    start();
+    EXPECT_THAT(app_->getRecentKits(),
+                ElementsAre("19", "18", "17", "16", "15", "14", "13", "12", "11", "10", "3", "1"));
+}
