@@ -4,6 +4,7 @@
 #include "Components/VLHeaderComponent.h"
 #include "Components/VLNotificationComponent.h"
 #include "Components/VLRecordButtonComponent.h"
+#include "Controllers/Lessons/VLLessonController.h"
 #include "Controllers/VLSkinController.h"
 #include "Controllers/VLTutorialController.h"
 #include "Managers/KRV/KRVConfiguration.h"
@@ -91,6 +92,7 @@ bool KRVPadsScene::initWithParams(std::unique_ptr<VLBaseSceneParams>) {
 void KRVPadsScene::linkComponents() {
     VLPadsScene::linkComponents();
     linkPanels();
+    linkSchoolMode();
 }
 
 // The speed choice and the skins sheet lie outside the header, so the view has to be told its page.
@@ -214,6 +216,7 @@ void KRVPadsScene::onTutorialEnter() {
 
 void KRVPadsScene::onMenuButtonClicked() {
     VLDebug::verb(VL_TAG, "btnMenu - BEGIN", true);
+    leaveSchoolMode();
     VLPadsScene::onMenuButtonClicked();
     VLDebug::verb(VL_TAG, "btnMenu - END", true);
 }
@@ -225,8 +228,10 @@ KRVPadsScene* KRVPadsScene::openMenuOnNextEnter() {
 
 void KRVPadsScene::onEnterTransitionDidFinish() {
     VLPadsScene::onEnterTransitionDidFinish();
-    if (std::exchange(menuOnNextEnter_, false))
+    if (std::exchange(menuOnNextEnter_, false)) {
+        lessonController_->setScalingImmediately(false);
         openMenu(false);
+    }
 }
 
 VLBaseScene* KRVPadsScene::createMenuScene(bool) {

@@ -1,5 +1,5 @@
+#include "Components/Lessons/KRVNotificationComponent.h"
 #include "Components/VLHeaderComponent.h"
-#include "Components/VLNotificationComponent.h"
 #include "Components/VLSkinListComponent.h"
 #include "Components/VLWaitInputComponent.h"
 #include "Models/VLPadsKit.h"
@@ -29,14 +29,17 @@ VLSkinListComponentParams skinListParams(const std::string& listName) {
     return params;
 }
 
-VLNotificationParams notificationParams() {
-    auto params = withTexts<VLNotificationParams>(
+KRVNotificationParams notificationParams() {
+    auto params = withTexts<KRVNotificationParams>(
         {{"title", "app.cell.kit.inspired_by", true}, {"btnPlay.title", "app.general.lets_play", true}});
     params.titleFieldName = "titleMusic";
     params.subtitleFieldName = "titleArtist";
     params.openButtonName = "btnPlay";
     params.closeButtonName = "btnQuit";
     params.secondCloseButtonName = "n0";
+    params.coverName = "cover";
+    params.notificationTextName = "titleNotification";
+    params.kitCardName = "n12";
     params.onOpenKit = [](VLKit* kit) { KRVPadsScene::shared()->openKit(dynamic_cast<VLPadsKit*>(kit)); };
     params.onClose = [](VLNotificationComponent* card) { card->removeFromParent(); };
     return params;
@@ -62,7 +65,7 @@ std::vector<std::string> KRVPadsScene::getDependenciesPackagesNames() const {
 VLCustomComponents KRVPadsScene::getCustomComponents() {
     const auto waitInputParams = withTexts({{"text", "app.general.wait_user_input", true}});
     const VLCustomComponents own = {
-        bindItem<VLNotificationComponent>("ui://GlobalComponents/componentKitNotification", notificationParams()),
+        bindItem<KRVNotificationComponent>("ui://GlobalComponents/componentKitNotification", notificationParams()),
         bindItem<VLSkinListComponent>("ui://ScreenPadsNew/modalSkins", skinListParams(padsParams().skinListName)),
         bindItem<VLWaitInputComponent>("ui://ScreenPadsNew/componentStartTutorial", waitInputParams),
         // The app's factory takes the overlay from the shared package.
@@ -74,5 +77,7 @@ VLCustomComponents KRVPadsScene::getCustomComponents() {
 
     VLCustomComponents components = VLPadsScene::getCustomComponents();
     components.insert(components.end(), own.begin(), own.end());
+    const VLCustomComponents school = getSchoolComponents();
+    components.insert(components.end(), school.begin(), school.end());
     return components;
 }

@@ -1,0 +1,117 @@
+#include "Components/Lessons/VLLessonFeedbackComponent.h"
+#include "Components/Lessons/VLLessonStepComponent.h"
+#include "Components/VLHeaderComponent.h"
+#include "Components/VLKitComponent.h"
+#include "Components/VLKitListComponent.h"
+#include "Controllers/Lessons/VLLessonController.h"
+#include "Controllers/Lessons/VLLessonPlan.h"
+#include "Misc/VLLocalization.h"
+#include "Models/KRVKit.h"
+#include "Models/Lessons/KRVKitLessonUtils.h"
+#include "Scenes/KRV/KRVPadsScene.h"
+#include "UI/VLAlertComponent.h"
+#include "ui/Controller.h"
+
+VLCustomComponents KRVPadsScene::getSchoolComponents() {
+    VLFairyComponentParams panel;
+    panel.translatableItems = {{"btn01", "app.walkthrough.next"}};
+
+    VLKitListComponentParams recommended;
+    recommended.listName = "listClass";
+
+    VLKitComponentParams recommendedKit;
+    recommendedKit.musicNamePath = "title";
+
+    return {
+        bindItem<VLLessonFeedbackComponent>("ui://ScreenPadsNew/componentGameOver", panel),
+        bindItem<VLLessonStepComponent>("ui://ScreenPadsNew/componentTapCircle"),
+        bindItem<VLKitListComponent>("ui://ScreenPadsNew/componentListClass", recommended),
+        bindItem<VLKitComponent>("ui://ScreenPadsNew/smallKitSchoolItem", recommendedKit),
+    };
+}
+
+void KRVPadsScene::linkSchoolMode() {
+    schoolModeController_ = getView()->getController("schoolMode");
+    lessonController_ = std::make_shared<VLLessonController>(this);
+    lessonController_->pageHandler = [this](VLPage page) { animateToPage(page); };
+    onClick(getBaseHeader()->getResetLessonButton(), [this] { lessonController_->resetLesson(); });
+    tokens_.listen<events::OnLessonSelected>([this](const auto& selection) { onLessonSelected(selection); });
+
+    // A lesson cannot go on over the pads of another kit, which a notification or a link may open at any time.
+    tokens_.listen(kitOpenedEvent, [this](VLPadsKit* kit) {
+        if (lessonController_->isRunning() && lessonController_->getPlan()->getKitLesson()->getKit() != kit) {
+            leaveSchoolMode();
+            lessonController_->getOnLessonClosed().invoke();
+        }
+    });
+}
+
+void KRVPadsScene::leaveSchoolMode() {
+    lessonController_->stop();
+    if (schoolModeController_)
+        schoolModeController_->setSelectedIndex(0);
+}
+
+void KRVPadsScene::openLesson(std::shared_ptr<KRVKitLesson> kitLesson, unsigned lessonIndex, bool startNow,
+                              Completion done) {
+    VLPadsKit* kit = kitLesson->getKit();
+    const bool hasStars = KRVKitLessonUtils::isCompleted(kit, lessonIndex);
+    openKit(kit, [=, this] {
+        if (!lessonController_->openLesson(kitLesson, lessonIndex))
+            return;
+        if (startNow && !guideActive)
+            lessonController_->start(hasStars ? VLLessonMode::Play : VLLessonMode::Listen);
+        if (schoolModeController_)
+            schoolModeController_->setSelectedIndex(1);
+        if (done)
+            done();
+    });
+}
+
+void KRVPadsScene::loadAndOpenSchoolKit(VLPadsKit* kit, Completion done, bool startNow, unsigned lessonIndex) {
+    if (!kit) {
+        showLessonError("app.class.cannot_open_lesson");
+        return;
+    }
+    lessonLoader_.createKitLesson(
+        kit, [=, this](auto kitLesson) { openLesson(std::move(kitLesson), lessonIndex, startNow, done); },
+        showLessonError);
+}
+
+void KRVPadsScene::loadAndOpenSchoolKitOnMenu(VLPadsKit* kit) {
+    lessonLoader_.createKitLesson(
+        kit, [this](const auto& kitLesson) { openMenuOnLessons(true, kitLesson); }, showLessonError);
+}
+
+void KRVPadsScene::openMenuOnLessons(bool showInterstitial, const std::shared_ptr<KRVKitLesson>&) {
+    openMenu(showInterstitial);
+}
+
+void KRVPadsScene::showLessonError(const std::string& message) {
+    VLAlertComponent::showMessage(VLLocalization::get("app.messages.error"), VLLocalization::get(message));
+}
+
+void KRVPadsScene::tutorialButtonPressed(ui::EventContext& context) {
+    auto* kit = dynamic_cast<KRVKit*>(getKit());
+    if (!kit || kit->getNumberOfLessons() <= 0) {
+        VLPadsScene::tutorialButtonPressed(context);
+        return;
+    }
+    loadAndOpenSchoolKitOnMenu(kit);
+    if (KRVKitLessonUtils::getHighestLesson(kit) != 0)
+        lessonController_->setSchoolModeClosedHandler(nullptr);
+    else
+        lessonController_->setSchoolModeClosedHandler(
+            [this](auto*) { lessonController_->setScalingImmediately(false); });
+}
+
+void KRVPadsScene::onLessonSelected(const events::OnLessonSelected& selection) {
+    using Origin = events::OnLessonSelected::Origin;
+    KRVKitLessonUtils::setShouldSuggestSchoolMode(false);
+    openLesson(selection.lesson, selection.lessonIndex, true);
+    if (selection.origin != Origin::KitLessons && selection.origin != Origin::KitList)
+        return;
+    const auto listed = selection.origin == Origin::KitLessons ? selection.lesson : nullptr;
+    lessonController_->setSchoolModeClosedHandler(
+        [listed](KRVPadsScene* scene) { scene->openMenuOnLessons(true, listed); });
+}
