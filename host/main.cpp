@@ -76,6 +76,7 @@ bool runApp(const Options& options) {
     std::unique_ptr<engine::Window> window;
     java::startVm({.shareFolder = share,
                    .writableFolder = options.dataFolder,
+                   .storePage = VLSettings::get("link_rate_app"),
                    .window = {.minimise = [&window] { window->minimize(); },
                               .close = [] { engine::Director::shared()->end(); },
                               .copyText = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }}});

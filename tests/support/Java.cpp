@@ -34,7 +34,10 @@ jstring onCall(JNIEnv* env, jclass, jstring call, jobjectArray javaArguments) {
 Java::Java(const std::string& writableFolder) {
     answer("Desktop.start", "");
     setObserver(this);
-    java::startVm({.shareFolder = KORVO_SHARE_DIR, .writableFolder = writableFolder, .checkJni = true});
+    java::startVm({.shareFolder = KORVO_SHARE_DIR,
+                   .writableFolder = writableFolder,
+                   .storePage = "https://example.com/rate",
+                   .checkJni = true});
     engine::jni::registerNatives(CallsClass,
                                  {{"observe", "(Ljava/lang/String;[Ljava/lang/String;)Ljava/lang/String;", onCall}});
     engine::jni::callStatic(CallsClass, "startObserving");

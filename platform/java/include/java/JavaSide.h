@@ -17,6 +17,8 @@ struct Options {
     /// Holds korvo.jar and the assets.
     std::string shareFolder;
     std::string writableFolder;
+    /// The link that rating the app opens.
+    std::string storePage;
     /// Has the JVM check every JNI call.
     bool checkJni = false;
     WindowActions window;
