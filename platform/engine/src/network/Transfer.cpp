@@ -51,6 +51,8 @@ void Transfer::setDestination() {
         set(CURLOPT_NOPROXY, "127.0.0.1,::1,localhost");
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request_.connectTimeout * 1000));
     set(CURLOPT_NOSIGNAL, 1L);
+    // Otherwise giving up on a slow name look-up waits for it, and holds every other transfer meanwhile.
+    set(CURLOPT_QUICK_EXIT, 1L);
 }
 
 void Transfer::setMessage() {

@@ -1,0 +1,167 @@
+#include "Network/VLDownloader.h"
+
+#include "Misc/VLFile.h"
+#include "Misc/VLZip.h"
+#include "support/Platform.h"
+#include "support/Service.h"
+#include "support/TempFolder.h"
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+std::string zipOf(const Files& files) {
+    const test::TempFolder folder;
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [name, bytes] : files)
+        entries.emplace_back(folder.write(std::to_string(entries.size()), bytes), name);
+    EXPECT_TRUE(VLZip::zip(entries, folder.path("archive.zip")));
+    return VLFile::readString(folder.path("archive.zip"));
+}
+
+class VLDownloaderTest : public test::Platform {
+protected:
+    VLDownloaderTest() { service.write("media/song.ogg", song); }
+
+    std::string download(const std::string& url, const std::string& name = "kit/song.ogg") {
+        return VLDownloader::shared()->downloadFile(url, engine.path(name), onSuccess, onError,
+                                                    [this](float fraction) { fractions.push_back(fraction); });
+    }
+
+    std::string downloadKit(const std::string& archive) {
+        service.write("kits/Drum Kit/Sounds_OGG.zip", archive);
+        VLDownloader::shared()->downloadZipFolder(service.url("/kits/Drum%20Kit/Sounds_OGG.zip"), engine.path("kit/"),
+                                                  onSuccess, onError);
+        return outcome();
+    }
+
+    /// Waits for the one callback of a download.
+    std::string outcome() {
+        EXPECT_TRUE(engine.stepUntil([&] { return !outcomes.empty(); }));
+        settle();
+        EXPECT_THAT(outcomes, SizeIs(1));
+        return outcomes.empty() ? "" : std::exchange(outcomes, {})[0];
+    }
+
+    Files filesIn(const std::string& name) const {
+        Files files;
+        std::error_code missing;
+        for (const auto& entry : fs::recursive_directory_iterator(engine.path(name), missing)) {
+            if (entry.is_regular_file())
+                files[fs::relative(entry, engine.path(name))] = VLFile::readString(entry.path());
+        }
+        return files;
+    }
+
+    test::Service service;
+    const std::string song = std::string(300'000, 'x') + "end";
+    const std::string songUrl = service.url("/media/song.ogg");
+    std::vector<std::string> outcomes;
+    std::vector<float> fractions;
+    const VLDownloader::SuccessCallback onSuccess = [this](const std::string& path) { outcomes.push_back(path); };
+    const VLDownloader::ErrorCallback onError = [this](int code, const std::string& message) {
+        outcomes.push_back(std::to_string(code) + " " + message);
+    };
+};
+
+TEST_F(VLDownloaderTest, AFileTakesItsNameOnlyWhenItIsWhole) {
+    service.stallHalfway("/media");
+    download(songUrl + "?signature=hunter2");
+    ASSERT_TRUE(engine.stepUntil([&] { return !fractions.empty() && fractions.back() > 0.49f; }));
+    EXPECT_THAT(filesIn("kit"), ElementsAre(Key("song.ogg_downloading")));
+
+    service.recover();
+    EXPECT_EQ(outcome(), engine.path("kit/song.ogg"));
+    EXPECT_TRUE(filesIn("kit") == (Files{{"song.ogg", song}}));
+    EXPECT_THAT(fractions, Each(AllOf(Ge(0), Lt(1))));
+    EXPECT_THAT(java.history(), AllOf(Contains(HasSubstr("signature=***")), Each(Not(HasSubstr("hunter2")))));
+}
+
+TEST_F(VLDownloaderTest, AFailureIsReportedOnceAndKeepsTheOlderCopy) {
+    fs::create_directories(engine.path("kit"));
+    VLFile::writeString("older", engine.path("kit/song.ogg"));
+    const test::Service stranger({.tls = true, .trusted = false});
+    for (const char* name : {"cut", "stalled"})
+        service.write(std::string("media/") + name, song);
+    service.answer("/broken", 500, "an error page");
+    service.cutShort("/media/cut");
+    service.stallHalfway("/media/stalled");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {service.url("/media/absent"), "-3 .*404"},
+        {service.url("/broken"), "-3 .*500"},
+        {service.url("/media/cut"), "-3 "},
+        {service.url("/media/stalled"), "-3 Timeout"},
+        {stranger.url("/media/song.ogg"), "-3 .*certificate"},
+        {"", "-1 URL or storage path is empty."},
+    };
+    for (const auto& [url, expected] : cases) {
+        download(url);
+        EXPECT_THAT(outcomes, IsEmpty()) << "before the id was returned";
+        EXPECT_THAT(outcome(), ContainsRegex("^" + expected)) << url;
+        EXPECT_EQ(filesIn("kit"), (Files{{"song.ogg", "older"}})) << url;
+    }
+
+    download(songUrl, "kit/song.ogg/not_a_folder");
+    EXPECT_THAT(outcome(), StartsWith("-2 "));
+}
+
+TEST_F(VLDownloaderTest, ACancelledDownloadCallsNothingAndLeavesNothing) {
+    service.stallHalfway("/media");
+    const std::string id = download(songUrl);
+    ASSERT_TRUE(engine.stepUntil([&] { return !fractions.empty(); }));
+    VLDownloader::shared()->cancelDownload(id);
+    fractions.clear();
+
+    ASSERT_TRUE(engine.stepUntil([&] { return Value(log(), Contains(HasSubstr("Download failed. ID: " + id))); }));
+    settle();
+    EXPECT_THAT(outcomes, IsEmpty());
+    EXPECT_THAT(fractions, IsEmpty());
+    EXPECT_THAT(filesIn("kit"), IsEmpty());
+
+    VLDownloader::shared()->cancelDownload(id);
+    EXPECT_THAT(log().back(), HasSubstr("Could not cancel download. It was not found."));
+}
+
+TEST_F(VLDownloaderTest, SixRunAtOnceAndTwoToOnePathTakeTurns) {
+    service.stallHalfway("/media");
+    for (const char* name : {"a", "a", "b", "c", "d", "e", "f", "g"})
+        download(songUrl, std::string("kit/") + name);
+    ASSERT_TRUE(engine.stepUntil([&] { return filesIn("kit").size() >= 6; }));
+    EXPECT_THAT(service.requests(), SizeIs(6));
+
+    service.recover();
+    ASSERT_TRUE(engine.stepUntil([&] { return outcomes.size() == 8; }));
+    EXPECT_THAT(outcomes, Each(StartsWith(engine.path("kit/"))));
+    EXPECT_THAT(filesIn("kit"), AllOf(SizeIs(7), Each(Pair(_, SizeIs(song.size())))));
+}
+
+TEST_F(VLDownloaderTest, AnArchiveJoinsWhatTheFolderHolds) {
+    EXPECT_EQ(downloadKit(zipOf({{"7.json", "tutorial"}, {"Sounds/pad1.ogg", "old"}})), engine.path("kit/"));
+    EXPECT_EQ(downloadKit(zipOf({{"Sounds/pad1.ogg", "new"}, {"Sounds/pad2.ogg", "two"}})), engine.path("kit/"));
+    EXPECT_EQ(filesIn("kit"), (Files{{"7.json", "tutorial"}, {"Sounds/pad1.ogg", "new"}, {"Sounds/pad2.ogg", "two"}}));
+    EXPECT_TRUE(fs::is_empty(engine.path("temp")));
+}
+
+TEST_F(VLDownloaderTest, ABadArchiveChangesNothing) {
+    const std::string failure = "-1 An error has occurred when unzipping file.";
+    const std::string halfGood = zipOf({{"a.ogg", "new"}, {"b.ogg", ""}});
+    for (const auto& archive : {std::string("not a zip"), halfGood, zipOf({{"__MACOSX/a", "litter"}})}) {
+        EXPECT_EQ(downloadKit(archive), failure);
+        EXPECT_FALSE(fs::exists(engine.path("kit")));
+    }
+
+    const Files before{{"a.ogg", "old"}, {"m/kept", "kept"}, {"z.ogg", "old"}};
+    downloadKit(zipOf(before));
+    const std::string fileOverFolder = zipOf({{"a.ogg", "new"}, {"b.ogg", "new"}, {"m", "file"}, {"z.ogg", "new"}});
+    for (const auto& archive : {halfGood, fileOverFolder}) {
+        EXPECT_EQ(downloadKit(archive), failure);
+        EXPECT_EQ(filesIn("kit"), before);
+    }
+    EXPECT_TRUE(fs::is_empty(engine.path("temp")));
+}
+
+} // namespace
