@@ -3,8 +3,10 @@
 #include "engine/Geometry.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
+#include "support/TempFolder.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +67,7 @@ public:
     std::vector<std::string> openedUrls;
 
 private:
-    std::string temporaryFolder_;
+    std::optional<TempFolder> temporaryFolder_;
 };
 
 } // namespace test

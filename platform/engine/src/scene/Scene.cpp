@@ -1,0 +1,11 @@
+#include "engine/Scene.h"
+
+#include "engine/Director.h"
+
+namespace engine {
+
+Scene::Scene() {
+    setContentSize(Director::shared()->getWinSize());
+}
+
+} // namespace engine
