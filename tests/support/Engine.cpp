@@ -31,7 +31,7 @@ Engine::Engine(engine::Size frameSize, const std::string& writableFolder) {
     if (writableFolder.empty())
         temporaryFolder_.emplace();
     engine::FileUtils::shared()->setAssetFolder(KORVO_SHARE_DIR "/assets");
-    if (!engine::FileUtils::shared()->setWritablePath(temporaryFolder_ ? temporaryFolder_->path().string() : writableFolder))
+    if (!engine::FileUtils::shared()->setWritablePath(temporaryFolder_ ? temporaryFolder_->path() : writableFolder))
         throw std::runtime_error("The writable folder cannot be made");
     View::shared()->setFrameSize(frameSize);
     View::shared()->setClipboardSource([this] { return clipboard; });

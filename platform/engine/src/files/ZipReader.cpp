@@ -17,7 +17,8 @@ struct MemoryFile {
     zlib_filefunc_def functions() {
         return {.zopen_file = [](voidpf self, const char*, int) { return self; },
                 .zread_file = read,
-                .ztell_file = [](voidpf self, voidpf) { return static_cast<long>(static_cast<MemoryFile*>(self)->position); },
+                .ztell_file = [](voidpf self,
+                                 voidpf) { return static_cast<long>(static_cast<MemoryFile*>(self)->position); },
                 .zseek_file = seek,
                 .zclose_file = [](voidpf, voidpf) { return 0; },
                 .zerror_file = [](voidpf, voidpf) { return 0; },
@@ -106,7 +107,8 @@ std::optional<std::string> ZipReader::read(const std::string& name, std::size_t 
         return std::nullopt;
     Archive::Entry& entry = found->second;
     const unzFile handle = archive_->handle;
-    if (entry.declaredSize > maxBytes || unzGoToFilePos(handle, &entry.place) != UNZ_OK || unzOpenCurrentFile(handle) != UNZ_OK)
+    if (entry.declaredSize > maxBytes || unzGoToFilePos(handle, &entry.place) != UNZ_OK ||
+        unzOpenCurrentFile(handle) != UNZ_OK)
         return std::nullopt;
 
     // minizip gives no more than the declared size, and checks the sum on closing.

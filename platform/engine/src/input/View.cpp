@@ -59,9 +59,9 @@ void View::handleTouch(TouchPhase phase, int id, Vec2 framePosition) {
     else
         down_.erase(finger);
 
-    // By index: an observer may add another.
-    for (std::size_t i = 0; i < observers_.size(); ++i)
-        TouchObserver(observers_[i])(phase, id, framePosition);
+    // Copied: an observer may add another.
+    for (const auto& observer : std::vector(observers_))
+        observer(phase, id, framePosition);
     EventDispatcher::shared()->dispatchTouch(touch);
 }
 

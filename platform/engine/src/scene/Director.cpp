@@ -110,7 +110,8 @@ const DrawList& Director::recordFrame(Size pixels) {
         if (displayStats_) {
             const Rect visible = view.getVisibleRect();
             const float size = visible.height / 60;
-            canvas.drawText(std::to_string(stats_.drawCalls) + " calls, " + std::to_string(stats_.triangles) + " triangles",
+            canvas.drawText(std::to_string(stats_.drawCalls) + " calls, " + std::to_string(stats_.triangles) +
+                                " triangles",
                             {visible.x + size, visible.maxY() - size}, {.size = size});
         }
     }

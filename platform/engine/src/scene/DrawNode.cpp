@@ -33,7 +33,8 @@ void DrawNode::add(Kind kind, Vec2 from, Vec2 to, Color4F color) {
 
 void DrawNode::draw(Canvas& canvas) {
     for (const auto& [kind, from, to, color] : shapes_) {
-        const Rect box(std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y));
+        const Rect box(std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
+                       std::abs(to.y - from.y));
         switch (kind) {
         case Kind::Line: canvas.drawLine(from, to, lineWidth_, color); break;
         case Kind::Rect: canvas.strokeBox(box, {}, lineWidth_, color); break;

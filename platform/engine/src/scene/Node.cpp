@@ -64,7 +64,8 @@ const std::vector<RefPtr<Node>>& Node::getChildren() const {
 }
 
 Node* Node::getChildByName(const std::string& name) const {
-    const auto found = std::find_if(children_.begin(), children_.end(), [&](Node* child) { return child->name_ == name; });
+    const auto found =
+        std::find_if(children_.begin(), children_.end(), [&](Node* child) { return child->name_ == name; });
     return found == children_.end() ? nullptr : found->get();
 }
 
@@ -92,7 +93,9 @@ Transform Node::getNodeToParentTransform() const {
     Transform transform = Transform::translation(position_);
     if (rotation_ != 0)
         transform = transform * Transform::rotation(rotation_);
-    return transform * Transform{scale_.x, 0, 0, scale_.y, -anchor_.x * size_.width * scale_.x, -anchor_.y * size_.height * scale_.y};
+    return transform *
+           Transform{
+               scale_.x, 0, 0, scale_.y, -anchor_.x * size_.width * scale_.x, -anchor_.y * size_.height * scale_.y};
 }
 
 Transform Node::getNodeToWorldTransform() const {
