@@ -26,7 +26,7 @@ public:
     /// False as well when there is no such object.
     static bool isShowing(const std::string& path);
     static std::string text(const std::string& path) { return get(path).getText(); }
-    /// Every text that is showing under the root, in drawing order.
+    /// Every text that is showing under the root, in child order.
     static std::vector<std::string> showingTexts();
 
     /// In the root's coordinates.

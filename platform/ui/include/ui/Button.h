@@ -10,8 +10,6 @@ class Button : public Component {
 public:
     enum class Mode { Plain, Toggle, Radio };
 
-    Button();
-
     const std::string& getTitle() const { return getText(); }
     void setTitle(const std::string& title) { setText(title); }
 
@@ -26,11 +24,15 @@ protected:
     void handleEvent(EventContext& context) override;
 
 private:
+    friend class Builder;
+
     void showDown(bool down);
 
     Mode mode_ = Mode::Plain;
     int fingers_ = 0;
     bool selected_ = false;
+    /// A controller's page decides when it is unselected, not its siblings.
+    bool followsPage_ = false;
 };
 
 } // namespace ui

@@ -5,7 +5,6 @@
 namespace ui {
 
 class Controller;
-class PageBinding;
 class Transition;
 
 /// An object with named children, controllers and transitions. Bind a subclass to an item with `ObjectFactory`.
@@ -16,8 +15,8 @@ public:
 
     /// Takes the child from its present parent, if any.
     void addChild(Object* child);
-    virtual void addChildAt(Object* child, int index);
-    /// Does nothing for an object that is not a child.
+    void addChildAt(Object* child, int index);
+    /// Does nothing for an object that is not a child. A group takes its members with it.
     void removeChild(Object* child);
     void removeChildren();
 
@@ -44,16 +43,20 @@ public:
 protected:
     void onEnter() override;
     void onExit() override;
+    bool takesTouches() const override { return isOpaque(); }
 
 private:
     friend class Builder;
     friend class List;
     friend class Object;
 
+    void renumberChildren();
+    Container& holderFor(const Object& child);
+    void passStageOn();
+
     std::vector<engine::RefPtr<Object>> children_;
     std::vector<engine::RefPtr<Controller>> controllers_;
     std::vector<engine::RefPtr<Transition>> transitions_;
-    std::vector<engine::RefPtr<PageBinding>> bindings_;
 };
 
 } // namespace ui

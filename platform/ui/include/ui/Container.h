@@ -13,7 +13,7 @@ struct Arrangement {
     Flow flow = Flow::Free;
     float columnGap = 0;
     float lineGap = 0;
-    /// Across a row or column; rows centre and columns start when it is not given.
+    /// Across a row or column.
     Align align = Align::Start;
     /// Along it.
     Align justify = Align::Start;
@@ -30,7 +30,7 @@ class Container : public Object {
 public:
     ~Container() override;
 
-    /// The objects placed directly in this box, bottom first.
+    /// The objects placed directly in this box, in child order.
     const std::vector<Object*>& getMembers() const { return members_; }
 
     const Arrangement& getArrangement() const { return arrangement_; }
@@ -60,7 +60,10 @@ protected:
     /// The scroll position has changed.
     virtual void onScroll() {}
     /// What layout rules call `value`.
-    virtual float getFraction() const { return 0; }
+    virtual float getFraction() const;
+    /// Lays out this container and all those inside it.
+    void arrangeDeep();
+    bool takesTouches() const override;
 
 private:
     friend class Builder;
@@ -71,6 +74,7 @@ private:
     friend class Object;
     friend class Placement;
     friend class Scroller;
+    friend class VirtualRows;
 
     void attach(Object& member);
     void detach(Object& member);
@@ -79,12 +83,12 @@ private:
     engine::Vec2 getScrollOffset() const;
 
     std::vector<Object*> members_;
+    /// The members, bottom first.
+    std::vector<Object*> drawOrder_;
     Arrangement arrangement_;
     std::unique_ptr<Scroller> scroller_;
     bool clipped_ = false;
-    /// Above 0 while the layout must wait or is already running.
-    int layoutHolds_ = 0;
-    bool layoutStale_ = false;
+    bool arranging_ = false;
 };
 
 } // namespace ui

@@ -38,6 +38,7 @@ public:
 
 private:
     friend class EventTarget;
+    friend class List;
 
     UIEvent type_;
     Finger* finger_;

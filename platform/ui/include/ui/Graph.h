@@ -23,6 +23,9 @@ protected:
     void drawImage(engine::Canvas& canvas) override;
 
 private:
+    void drawRing(engine::Canvas& canvas) const;
+    void drawPolygon(engine::Canvas& canvas) const;
+
     Shape shape_ = Shape::Rect;
     float thickness_ = 12;
     std::vector<engine::Vec2> points_;

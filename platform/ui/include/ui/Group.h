@@ -6,11 +6,6 @@ namespace ui {
 
 /// A box, row, column or grid of siblings. Its members stay children of the component, so a group never has to appear
 /// in a path; they move, fade, scale and hide with it. Join one with `Object::setGroup`.
-class Group : public Container {
-public:
-    ~Group() override;
-
-    Object* hitTest(engine::Vec2 point) override;
-};
+class Group : public Container {};
 
 } // namespace ui

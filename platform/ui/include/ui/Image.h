@@ -36,10 +36,12 @@ protected:
     engine::Size measure(engine::Size limit) override;
     /// Draws the unflipped image.
     virtual void drawImage(engine::Canvas& canvas);
+    void clipToFillAmount(engine::Canvas& canvas) const;
 
 private:
     engine::RefPtr<engine::Texture> texture_;
     std::string icon_;
+    char32_t glyph_ = 0;
     Fit fit_ = Fit::Cover;
     float fillAmount_ = 1;
     bool flipX_ = false;

@@ -41,6 +41,10 @@ public:
     /// Scrolling comes to rest with a row at the start of the view.
     void setSnapsToRows(bool snaps);
 
+    /// How many rows the viewer shows; the app ignores it.
+    int getPreviewCount() const { return previewCount_; }
+    void setPreviewCount(int count) { previewCount_ = count; }
+
     int getItemCount() const;
     /// Makes and renders the rows at once, even when the count is the same.
     void setItemCount(int count);
@@ -68,8 +72,9 @@ protected:
 private:
     friend class VirtualRows;
 
+    void becomeVirtual(bool loops);
     std::string itemUrlFor(int index) const;
-    engine::RefPtr<Object> makeRow(const std::string& url) const;
+    static engine::RefPtr<Object> makeRow(const std::string& url);
     Object* rowHolding(Object* object) const;
     float startOf(const Object& row) const;
     float nearestRowStart(float position) const;
@@ -78,6 +83,7 @@ private:
     ItemRenderer renderer_;
     ItemProvider provider_;
     std::unique_ptr<VirtualRows> virtualRows_;
+    int previewCount_ = 0;
 };
 
 } // namespace ui

@@ -16,6 +16,7 @@ namespace ui {
 class Component;
 class Container;
 class Group;
+class PageBinding;
 class Placement;
 class Root;
 
@@ -42,6 +43,8 @@ public:
     Component* getParent() const { return parent_; }
     /// The parent, or the loader that shows this object.
     Object* getOwner() const;
+    /// What lays this object out and draws it, and where its events bubble to: its group, its parent or its loader.
+    Container* getHolder() const { return holder_; }
     /// Null while the object is under no root.
     Root* getRoot();
     void removeFromParent();
@@ -73,6 +76,8 @@ public:
     /// Room between the box and the children or text inside it.
     const Insets& getPadding() const { return padding_; }
     void setPadding(const Insets& padding);
+    /// The box inside the padding, in the object's own coordinates.
+    engine::Rect getContentBox() const;
 
     /// Global coordinates are the root's.
     engine::Vec2 localToGlobal(engine::Vec2 point = {}) const;
@@ -149,7 +154,6 @@ protected:
     /// Runs after the children were laid out for the new size.
     virtual void onSizeChanged() {}
 
-    void handleEvent(EventContext& context) override;
     /// Paints the box.
     virtual void draw(engine::Canvas& canvas);
     /// The size of the content with its padding. `limit` is infinite where the size is open.
@@ -159,7 +163,8 @@ protected:
     /// The content's size may have changed.
     void requestLayout();
     void requestRedraw();
-    bool takesTouchAt(engine::Vec2 point) const;
+    /// Whether a touch inside the box stops here.
+    virtual bool takesTouches() const;
 
 private:
     friend class Builder;
@@ -169,31 +174,39 @@ private:
     friend class List;
     friend class Loader;
     friend class ObjectNode;
-    friend class PageBinding;
     friend class Placement;
     friend class Root;
+    friend class Scroller;
+    friend class StageNode;
     friend class TouchRouter;
+    friend class VirtualRows;
 
-    /// Sets the box that the layout worked out, in the holder's coordinates.
+    /// In the holder's coordinates.
+    engine::Rect getBox() const { return {position_, size_}; }
     void place(const engine::Rect& box);
     void setOnStage(bool onStage);
     void setOnPage(bool onPage);
     void visibilityChanged();
-    void animatePress();
-    /// From this object's coordinates to its holder's content, without the press effect.
-    engine::Transform getTransform(float extraScale = 1) const;
+    void countPress(int fingers);
+    bool isReachable() const { return isVisible() && touchable_ && enabled_; }
+    /// From this object's coordinates to its holder's, without the press effect.
+    engine::Transform getTransform() const;
+    engine::Vec2 getPivotPosition() const;
     engine::Transform getGlobalTransform() const;
     void updateNode();
+    /// Stores a value that the node shows.
+    template <typename T>
+    void changeLook(T& member, const T& value);
 
     std::string name_;
     std::string itemUrl_;
     std::string sound_;
     Component* parent_ = nullptr;
-    Group* group_ = nullptr;
-    /// What lays out and draws this object: its group, its parent or its loader.
+    engine::RefPtr<Group> group_;
     Container* holder_ = nullptr;
     engine::RefPtr<engine::Node> node_;
     std::unique_ptr<Placement> placement_;
+    std::vector<std::unique_ptr<PageBinding>> bindings_;
     engine::Vec2 position_;
     engine::Size size_;
     Insets padding_;
@@ -207,7 +220,8 @@ private:
     float soundVolume_ = 1;
     float pressDepth_ = 0;
     int sortingOrder_ = 0;
-    int fingersOver_ = 0;
+    int childIndex_ = 0;
+    int pressingFingers_ = 0;
     PressEffect pressEffect_ = PressEffect::None;
     bool anchored_ = false;
     bool visible_ = true;
@@ -216,6 +230,7 @@ private:
     bool opaque_ = false;
     bool enabled_ = true;
     bool onStage_ = false;
+    bool layoutStale_ = false;
 };
 
 } // namespace ui

@@ -21,6 +21,8 @@ protected:
     engine::Size arrangeMembers() override;
 
 private:
+    void update(double& member, double value);
+
     double value_ = 0;
     double min_ = 0;
     double max_ = 100;

@@ -9,6 +9,7 @@ class Scene;
 
 namespace ui {
 
+class StageNode;
 class TouchRouter;
 
 /// The top of one scene's objects. It covers the window, is on stage while its scene runs, and routes the touches.
@@ -40,7 +41,7 @@ private:
 
     engine::Scene* scene_;
     int zOrder_;
-    engine::RefPtr<engine::Node> stage_;
+    engine::RefPtr<StageNode> stage_;
     std::unique_ptr<TouchRouter> touches_;
 };
 

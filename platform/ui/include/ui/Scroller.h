@@ -28,6 +28,7 @@ private:
     friend class Container;
     friend class List;
     friend class TouchRouter;
+    friend class VirtualRows;
 
     enum class Motion { None, Drag, Glide, Approach };
 
@@ -35,8 +36,9 @@ private:
     bool canScroll() const;
     void beginDrag();
     void drag(float distance);
-    void endDrag(float velocity);
+    void endDrag();
     void scrollBy(float distance);
+    void approach(float goal);
     void start(Motion motion);
     void stop();
     void step(float seconds);
@@ -50,6 +52,8 @@ private:
     float contentLength_ = 0;
     float velocity_ = 0;
     float goal_ = 0;
+    /// How far the finger has dragged since the last frame.
+    float dragged_ = 0;
     Motion motion_ = Motion::None;
     bool endless_ = false;
 };

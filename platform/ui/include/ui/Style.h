@@ -16,6 +16,7 @@ struct BoxStyle {
     engine::Color4 glowColor = engine::White;
 
     bool operator==(const BoxStyle&) const = default;
+    bool isFilled() const { return fill.from.a > 0 || fill.to.a > 0; }
 };
 
 struct Insets {

@@ -48,9 +48,10 @@ protected:
 
     /// Replaces the text without sending `Changed`; false when it is the same.
     bool storeText(const std::string& text);
-    engine::Rect getTextBox() const;
 
 private:
+    void contentChanged();
+
     std::string text_;
     TextFormat format_;
     std::unique_ptr<TextBlock> block_;

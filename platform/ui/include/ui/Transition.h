@@ -10,6 +10,7 @@
 namespace ui {
 
 class Component;
+class Object;
 struct Track;
 
 /// Keyframed tracks on a component and its children. Times are in seconds.
@@ -34,7 +35,7 @@ public:
     void play(int times, float from, float to, Callback done = nullptr);
     /// Stops playing and shows the pose at `time`.
     void pose(float time);
-    /// Ends a playing transition in its stop pose, which is its last unless the package gives one. Drops `done`.
+    /// Ends a playing transition in its last pose and drops `done`. The package's `stop` keys apply even after the end.
     void stop();
     void setPaused(bool paused);
     /// Also true while paused.
@@ -46,7 +47,10 @@ private:
 
     void step(float seconds);
     void apply(float time);
+    Object& targetOf(const Track& track) const;
     void claimTracks();
+    void stageChanged();
+    void setAutomatic(bool automatic);
     void halt();
     void updateClock();
 
@@ -61,9 +65,11 @@ private:
     float time_ = 0;
     int times_ = 1;
     int timesLeft_ = 0;
-    bool playsOnEnter_ = false;
+    /// Plays by itself while its owner is on stage.
+    bool automatic_ = false;
     bool playing_ = false;
     bool paused_ = false;
+    bool ticking_ = false;
 };
 
 } // namespace ui
