@@ -25,7 +25,8 @@ ui::Object* findIn(ui::Object* object, const std::string& path) {
         end = std::min(path.find('.', start), path.size());
         if (start == end || !std::isdigit(static_cast<unsigned char>(path[start])))
             continue;
-        auto* list = dynamic_cast<ui::List*>(start == 0 ? object : component->getChildByPath(path.substr(0, start - 1)));
+        auto* list =
+            dynamic_cast<ui::List*>(start == 0 ? object : component->getChildByPath(path.substr(0, start - 1)));
         ui::Object* row = list ? list->getRow(std::stoi(path.substr(start))) : nullptr;
         return end == path.size() ? row : findIn(row, path.substr(end + 1));
     }

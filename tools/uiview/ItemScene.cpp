@@ -51,8 +51,9 @@ std::pair<ui::Object*, std::string> ItemScene::locate(const std::string& path) c
     for (std::size_t dot = path.find('.'); dot != std::string::npos; start = dot + 1, dot = path.find('.', start)) {
         const std::string step = path.substr(start, dot - start);
         auto* loader = object->as<ui::Loader>();
-        auto* scope = loader ? loader->getComponent() : object->as<ui::Group>() ? object->getParent()
-                                                                                : object->as<ui::Component>();
+        auto* scope = loader                    ? loader->getComponent()
+                      : object->as<ui::Group>() ? object->getParent()
+                                                : object->as<ui::Component>();
         const bool isIndex = !step.empty() && std::isdigit(static_cast<unsigned char>(step[0]));
         object = !scope ? nullptr : isIndex ? scope->getChildAt(std::stoi(step)) : scope->getChild(step);
         if (!object)

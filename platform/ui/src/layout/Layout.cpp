@@ -54,9 +54,12 @@ private:
 };
 
 Layout::Layout(const Container& container, const std::vector<Object*>& members, engine::Size size)
-    : container_(&container), arrangement_(container.getArrangement()), padding_(container.getPadding()),
+    : container_(&container),
+      arrangement_(container.getArrangement()),
+      padding_(container.getPadding()),
       inner_(std::max(0.0f, size.width - total(padding_, X)), std::max(0.0f, size.height - total(padding_, Y))),
-      columns_(columnsIn(arrangement_, inner_.width)), scrolls_(container.getScroller() != nullptr) {
+      columns_(columnsIn(arrangement_, inner_.width)),
+      scrolls_(container.getScroller() != nullptr) {
     slots_.reserve(members.size());
     for (Object* member : members) {
         const Placement& rules = Placement::of(*member);

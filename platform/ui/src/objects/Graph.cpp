@@ -70,7 +70,8 @@ void Graph::drawPolygon(engine::Canvas& canvas) const {
     if (style.isFilled())
         canvas.fillPolygon(corners, style.fill);
     for (std::size_t index = 0; style.borderWidth > 0 && index < corners.size(); ++index)
-        canvas.drawLine(corners[index], corners[(index + 1) % corners.size()], style.borderWidth, style.borderColor, true);
+        canvas.drawLine(corners[index], corners[(index + 1) % corners.size()], style.borderWidth, style.borderColor,
+                        true);
 }
 
 } // namespace ui

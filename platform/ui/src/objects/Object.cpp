@@ -142,7 +142,8 @@ engine::Size Object::measure(engine::Size) {
 }
 
 engine::Vec2 Object::getPivotPosition() const {
-    const engine::Vec2 pivot = anchored_ ? engine::Vec2{} : engine::Vec2{pivot_.x * size_.width, pivot_.y * size_.height};
+    const engine::Vec2 pivot =
+        anchored_ ? engine::Vec2{} : engine::Vec2{pivot_.x * size_.width, pivot_.y * size_.height};
     return position_ + offset_ + pivot - (holder_ ? holder_->getScrollOffset() : engine::Vec2{});
 }
 

@@ -33,7 +33,9 @@ public:
 };
 
 Root::Root(engine::Scene* scene, int zOrder)
-    : scene_(scene), zOrder_(zOrder), stage_(engine::makeRef<StageNode>(*this)),
+    : scene_(scene),
+      zOrder_(zOrder),
+      stage_(engine::makeRef<StageNode>(*this)),
       touches_(std::make_unique<TouchRouter>(*this)) {
     setOpaque(false);
 }

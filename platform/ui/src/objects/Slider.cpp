@@ -8,9 +8,8 @@ void Slider::handleEvent(EventContext& context) {
         dragTo(fractionAt(context) + grabOffset_);
     } else if (context.getType() == UIEvent::TouchBegin && context.isTouch()) {
         const Object* grip = getChild("grip");
-        const bool onGrip =
-            grip && grip->isTouchable() && grip->isVisible() &&
-            engine::Rect({}, grip->getSize()).contains(grip->globalToLocal(context.getPosition()));
+        const bool onGrip = grip && grip->isTouchable() && grip->isVisible() &&
+                            engine::Rect({}, grip->getSize()).contains(grip->globalToLocal(context.getPosition()));
         if (!onGrip && !jumpsToTouch_)
             return;
         context.captureTouch();

@@ -172,7 +172,8 @@ void Builder::bindGoto(Object& object, Condition pages) const {
 }
 
 void Builder::addTransition(Component& component, const Element::Animation& animation) const {
-    Transition* transition = component.transitions_.emplace_back(engine::makeRef<Transition>(component, animation.name));
+    Transition* transition =
+        component.transitions_.emplace_back(engine::makeRef<Transition>(component, animation.name));
     transition->labels_ = animation.labels;
     transition->duration_ = animation.duration;
     transition->times_ = animation.times;
@@ -189,7 +190,8 @@ void Builder::addTransition(Component& component, const Element::Animation& anim
 Condition Builder::resolve(const Element::Tests& tests, Object& object) const {
     Condition condition;
     for (const PageTest& test : tests.all)
-        condition.clauses.push_back(clauseOf(test, findController(test.controller, object, tests.ownFirst), tests.place));
+        condition.clauses.push_back(
+            clauseOf(test, findController(test.controller, object, tests.ownFirst), tests.place));
     return condition;
 }
 

@@ -165,7 +165,8 @@ void ItemReader::checkSiblings(const Element& element,
     const auto check = [&](const Settings& settings) {
         for (const Setting& setting : settings) {
             for (const std::string& name : setting.value.rule.siblingNames()) {
-                if (std::none_of(siblings.begin(), siblings.end(), [&](const auto& other) { return other->name == name; }))
+                if (std::none_of(siblings.begin(), siblings.end(),
+                                 [&](const auto& other) { return other->name == name; }))
                     throw PackageError(element.place + ": there is no sibling '" + name + "' in the same box");
             }
         }
@@ -291,7 +292,8 @@ void ItemReader::readTrack(pugi::xml_node node, Element::Animation& animation) c
         if (isAmong(attribute.name(), "target ease"))
             continue;
         const Property& property = propertyOf(node, Kinds::Any, attribute.name());
-        auto frames = std::make_shared<Keyframes>(file_.at(node, [&] { return parseKeys(property, attribute.value(), ease); }));
+        auto frames =
+            std::make_shared<Keyframes>(file_.at(node, [&] { return parseKeys(property, attribute.value(), ease); }));
         animation.duration = std::max(animation.duration, frames->keys.back().time);
         animation.tracks.push_back({file_.placeOf(node), node.attribute("target").value(), std::move(frames)});
     }

@@ -32,8 +32,8 @@ public:
     std::string folderOf(const std::string& package, const std::string& neighbour = {}) const;
     /// Empty when there is no such item.
     std::string fileOf(const ItemPath& path) const;
-    /// Null when there is no such item. Throws `PackageError` for a faulty one, and `std::invalid_argument` for one that
-    /// is asked for while it is being read.
+    /// Null when there is no such item. Throws `PackageError` for a faulty one, and `std::invalid_argument` for one
+    /// that is asked for while it is being read.
     std::shared_ptr<const Element> find(const ItemPath& path);
     void forgetItems(const std::string& folder);
 

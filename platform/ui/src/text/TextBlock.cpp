@@ -16,8 +16,8 @@ constexpr float BlankShare = 0.25f;
 std::string toUpper(const std::string& text) {
     std::u32string characters = engine::utf8::decodeLossy(text);
     for (char32_t& c : characters) {
-        if ((c >= U'a' && c <= U'z') || (c >= U'à' && c <= U'þ' && c != U'÷') || (c >= U'α' && c <= U'ω' && c != U'ς') ||
-            (c >= U'а' && c <= U'я'))
+        if ((c >= U'a' && c <= U'z') || (c >= U'à' && c <= U'þ' && c != U'÷') ||
+            (c >= U'α' && c <= U'ω' && c != U'ς') || (c >= U'а' && c <= U'я'))
             c -= U'a' - U'A';
     }
     return engine::utf8::encode(characters);
@@ -63,7 +63,8 @@ float TextBlock::getWidth() const {
 
 void TextBlock::draw(engine::Canvas& canvas, engine::Vec2 origin, engine::Color4 color) const {
     for (std::size_t index = 0; index < lines_.size(); ++index)
-        setter_.draw(canvas, lines_[index], setter_.cornerOf(lines_[index], index, lines_.size(), {origin, box_}), color);
+        setter_.draw(canvas, lines_[index], setter_.cornerOf(lines_[index], index, lines_.size(), {origin, box_}),
+                     color);
 }
 
 } // namespace ui

@@ -176,8 +176,8 @@ void TextEditor::draw(engine::Canvas& canvas) {
         scroll_.x = follow(scroll_.x, caret.x - box.x, caret.maxX() - box.maxX(),
                            setter.widthOf(text) + CaretWidth - box.width);
     else
-        scroll_.y = follow(scroll_.y, caret.y - box.y, caret.maxY() - box.maxY(),
-                           setter.heightOf(lines.size()) - box.height);
+        scroll_.y =
+            follow(scroll_.y, caret.y - box.y, caret.maxY() - box.maxY(), setter.heightOf(lines.size()) - box.height);
 
     const engine::Canvas::Scope scope(canvas);
     canvas.clip(input_.isSingleLine() ? engine::Rect{box.x, 0, box.width, input_.getHeight()} : box);

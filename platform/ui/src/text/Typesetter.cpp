@@ -19,8 +19,12 @@ const engine::Font* fontNamed(const std::string& name) {
 } // namespace
 
 Typesetter::Typesetter(const TextFormat& format, float scale)
-    : font_(fontNamed(format.font)), size_(format.size * scale), letterSpacing_(format.letterSpacing * scale),
-      lineSpacing_(format.lineSpacing), align_(format.align), verticalAlign_(format.verticalAlign) {}
+    : font_(fontNamed(format.font)),
+      size_(format.size * scale),
+      letterSpacing_(format.letterSpacing * scale),
+      lineSpacing_(format.lineSpacing),
+      align_(format.align),
+      verticalAlign_(format.verticalAlign) {}
 
 float Typesetter::widthOf(std::string_view text) const {
     return font_->measure(text, size_, letterSpacing_);
