@@ -68,7 +68,7 @@ struct ZipReader::Archive {
             std::string name(info.size_filename, '\0');
             Entry entry{{}, info.uncompressed_size};
             // A zero byte would end the name early where it is used as a path.
-            if (unzGetCurrentFileInfo(handle, nullptr, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK ||
+            if (unzGetCurrentFileInfo(handle, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK ||
                 unzGetFilePos(handle, &entry.place) != UNZ_OK || name.find('\0') != std::string::npos)
                 return false;
             if (entries.emplace(name, entry).second)
