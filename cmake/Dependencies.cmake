@@ -25,7 +25,7 @@ target_include_directories(Jni INTERFACE "${KORVO_JDK}/include" "${KORVO_JDK}/in
 find_package(JUCE CONFIG REQUIRED)
 add_library(korvo_juce OBJECT)
 target_link_libraries(korvo_juce PRIVATE juce::juce_audio_devices juce::juce_audio_formats PkgConfig::Codecs)
-target_compile_options(korvo_juce PRIVATE -O2 -w)
+target_compile_options(korvo_juce PRIVATE -O2 -w -DJUCE_JACK_CLIENT_NAME="Korvo")
 target_compile_definitions(korvo_juce PRIVATE
     JUCE_STANDALONE_APPLICATION=0 JUCE_USE_CURL=0 JUCE_USE_MP3AUDIOFORMAT=1 JUCE_ALSA=1 JUCE_JACK=1)
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "Audio/Cricket/VLCricketPlayerImplementation.h"
-#include "Misc/VLLifetime.h"
+#include "Audio/VLAudioBufferHolder.h"
 
-#include <functional>
-#include <string>
-
-class VLCricketMemoryPlayerImplementation final : public VLCricketPlayerImplementation {
+class VLCricketMemoryPlayerImplementation final : public VLCricketPlayerImplementation, private VLAudioBufferHolder {
 public:
     VLCricketMemoryPlayerImplementation(const std::string& path, std::function<void(bool)> loaded);
     ~VLCricketMemoryPlayerImplementation() override;
@@ -15,8 +12,4 @@ public:
     void stop() override;
     bool isReady() const override { return sound_ != nullptr; }
     std::shared_ptr<VLAudioBuffer> getAudioBuffer() const override { return buffer_; }
-
-private:
-    const std::shared_ptr<VLAudioBuffer> buffer_;
-    VLLifetime lifetime_;
 };

@@ -1,17 +1,15 @@
 #include "Audio/Juce/VLJuceMemoryPlayerImplementation.h"
 
 #include "Audio/Juce/VLMemoryAudioSource.h"
-#include "Audio/VLAudioBuffer.h"
 
 VLJuceMemoryPlayerImplementation::VLJuceMemoryPlayerImplementation(VLJuceEngine& engine, const std::string& path,
                                                                    std::function<void(bool)> loaded)
-    : VLJucePlayerImplementation(engine), buffer_(VLAudioBuffer::create(path, VLAudioBuffer::ChannelLayout::Planar)) {
-    buffer_->loadAsync(lifetime_.guard([this, loaded = std::move(loaded)](bool success) {
-        if (success)
-            setup();
-        loaded(success);
-    }));
-}
+    : VLJucePlayerImplementation(engine),
+      VLAudioBufferHolder(path, VLAudioBuffer::ChannelLayout::Planar, [this, loaded = std::move(loaded)](bool success) {
+          if (success)
+              setup();
+          loaded(success);
+      }) {}
 
 double VLJuceMemoryPlayerImplementation::getSourceSampleRate() const {
     return buffer_->getSampleRate();

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "Audio/Juce/VLJucePlayerImplementation.h"
-#include "Misc/VLLifetime.h"
+#include "Audio/VLAudioBufferHolder.h"
 
-#include <functional>
-#include <string>
-
-class VLJuceMemoryPlayerImplementation final : public VLJucePlayerImplementation {
+class VLJuceMemoryPlayerImplementation final : public VLJucePlayerImplementation, private VLAudioBufferHolder {
 public:
     VLJuceMemoryPlayerImplementation(VLJuceEngine& engine, const std::string& path, std::function<void(bool)> loaded);
 
@@ -16,7 +13,4 @@ public:
 private:
     bool isPlayerReady() const override;
     std::unique_ptr<juce::PositionableAudioSource> createSource() override;
-
-    const std::shared_ptr<VLAudioBuffer> buffer_;
-    VLLifetime lifetime_;
 };
