@@ -1,0 +1,171 @@
+#include "AudioTest.h"
+
+#include "Audio/Cricket/VLCricketAudioStream.h"
+#include "Audio/Cricket/VLCricketBufferSource.h"
+#include "Audio/Juce/VLMemoryAudioSource.h"
+
+using testing::ElementsAre;
+using Layout = VLAudioBuffer::ChannelLayout;
+
+namespace {
+
+struct AudioBuffer : AudioTest {
+    std::shared_ptr<VLAudioBuffer> loaded(const std::string& path, Layout layout = Layout::Planar) {
+        auto buffer = VLAudioBuffer::create(path, layout);
+        const bool success = resultOf([&](auto done) { buffer->loadAsync(done); });
+        EXPECT_EQ(success, buffer->isLoaded());
+        EXPECT_FALSE(buffer->isLoading());
+        return buffer;
+    }
+
+    std::string fileOfBytes(const std::string& bytes, const std::string& extension) {
+        const std::string path = app.path("bytes" + extension);
+        VLFile::writeString(bytes, path);
+        return path;
+    }
+
+    /// A second of 1000 Hz. JUCE writes no MP3, so that one repeats an encoded frame of the tone.
+    std::string toneFile(const std::string& extension) {
+        if (extension != ".mp3")
+            return file(Clip::tone(1000, 1), extension);
+        juce::MemoryBlock frame;
+        frame.loadFromHexString(
+            "fffb14c40003c2e0ab120b805c005c156241700b80f84402b060625e11e9e418658fff7ffd4ffffffadffd06"
+            "f84402b060625e11e9e418658fff7ffd4ffffffadffd06");
+        frame.setSize(96, true);
+        std::string bytes;
+        for (int count = 0; count < 42; ++count)
+            bytes.append(frame.begin(), frame.end());
+        return fileOfBytes(bytes, extension);
+    }
+
+    /// Four channels at 96 kHz, whose samples are 0.1, 0.2, 0.3 and 0.4.
+    std::string quadFile() {
+        std::string bytes = VLFile::readString(file(Clip::constant(0, 4000, 96000)));
+        const std::size_t format = bytes.find("fmt ") + 8;
+        bytes[format + 2] = 4;
+        bytes[format + 12] = 4 * sizeof(float);
+        const float frame[] = {0.1f, 0.2f, 0.3f, 0.4f};
+        for (std::size_t offset = bytes.find("data") + 8; offset < bytes.size(); offset += sizeof frame)
+            std::memcpy(&bytes[offset], frame, sizeof frame);
+        return fileOfBytes(bytes, ".wav");
+    }
+};
+
+TEST_F(AudioBuffer, DecodesEachOfTheFiveFormats) {
+    for (const char* extension : {".wav", ".aiff", ".flac", ".ogg", ".mp3"}) {
+        SCOPED_TRACE(extension);
+        const auto buffer = loaded(toneFile(extension));
+        ASSERT_TRUE(buffer->isLoaded());
+        EXPECT_NEAR(buffer->getLenghtInSeconds(), 1, 0.03);
+        const Clip decoded = Clip{buffer->getSampleRate(), buffer->getSampleBuffer().blocks[0]}.slice(4000, 36000);
+        EXPECT_NEAR(decoded.pitch(), 1000, 0.1);
+        EXPECT_NEAR(decoded.peak(), 0.5, 0.05);
+    }
+}
+
+TEST_F(AudioBuffer, RefusesFilesThatAreTruncatedEmptyOrAbsurd) {
+    std::vector<std::pair<std::string, std::string>> broken;
+    for (const char* extension : {".wav", ".aiff", ".flac", ".ogg"}) {
+        const std::string bytes = VLFile::readString(file(Clip::tone(1000, 4), extension));
+        broken.emplace_back(bytes.substr(0, bytes.size() * 3 / 4), extension);
+        broken.emplace_back(VLFile::readString(file(Clip{}, extension)), extension);
+        broken.emplace_back("", extension);
+    }
+    broken.emplace_back(std::string(5000, 'x'), ".mp3");
+    const std::string wav = VLFile::readString(toneFile(".wav"));
+    broken.emplace_back(std::string(wav).replace(wav.find("data") + 4, 4, "\xf0\xff\xff\x7f"), ".wav");
+    broken.emplace_back(std::string(wav).replace(wav.find("fmt ") + 12, 4, 4, '\0'), ".wav");
+    const std::string flac = VLFile::readString(toneFile(".flac"));
+    broken.emplace_back(std::string(flac).replace(22, 1, "\x7f"), ".flac");
+
+    VLSynthesizer synth;
+    for (const auto& [bytes, extension] : broken) {
+        SCOPED_TRACE(extension + " of " + std::to_string(bytes.size()) + " bytes");
+        const std::string path = fileOfBytes(bytes, extension);
+        EXPECT_FALSE(loaded(path)->isLoaded());
+        EXPECT_FALSE(load(synth, item(path)));
+    }
+}
+
+TEST_F(AudioBuffer, LongSilenceIsNotMistakenForAnAbsurdLength) {
+    for (const char* extension : {".flac", ".ogg"})
+        EXPECT_TRUE(loaded(file(Clip::constant(0, 48000 * 60), extension))->isLoaded()) << extension;
+}
+
+TEST_F(AudioBuffer, OnlyAPathThatBeginsWithAssetsIsAnAsset) {
+    Clip::constant(0, 100).write(app.path("package/sfx/click.wav"));
+    const std::string outside = Clip::constant(0, 200).write(app.path("assets/sfx/click.wav"));
+    engine::FileUtils::shared()->setAssetFolder(app.path("package"));
+    EXPECT_EQ(loaded("assets/sfx/click.wav")->getSampleCount(), 100);
+    EXPECT_EQ(loaded(outside)->getSampleCount(), 200);
+}
+
+TEST_F(AudioBuffer, ConvertsBetweenItsLayouts) {
+    const auto buffer = loaded(file({48000, {0.1f, 0.2f}, {0.3f, 0.4f}}), Layout::Interleaved);
+    VLAudioBuffer::SampleBuffer& samples = buffer->getSampleBuffer();
+    EXPECT_THAT(samples.blocks, ElementsAre(ElementsAre(0.1f, 0.3f, 0.2f, 0.4f), ElementsAre()));
+    samples.setChannelLayout(Layout::Planar);
+    EXPECT_THAT(samples.blocks, ElementsAre(ElementsAre(0.1f, 0.2f), ElementsAre(0.3f, 0.4f)));
+}
+
+TEST_F(AudioBuffer, ABufferAndAStreamKeepTheFirstTwoOfFourChannels) {
+    const auto buffer = loaded(quadFile());
+    ASSERT_EQ(buffer->getChannelCount(), 2);
+    EXPECT_EQ(buffer->getSampleBuffer().getSample(1, 999), 0.2f);
+
+    VLCricketAudioStream stream(quadFile());
+    stream.init();
+    ASSERT_EQ(stream.getChannels(), 2);
+    std::vector<std::int16_t> frames(2 * 700);
+    for (const int expected : {700, 300, 0})
+        EXPECT_EQ(stream.read(frames.data(), 700), expected);
+    EXPECT_THAT(std::vector(frames.end() - 2, frames.end()), ElementsAre(3277, 6553));
+}
+
+TEST_F(AudioBuffer, ABufferSourceCountsItsPasses) {
+    const auto buffer = loaded(file(ramp(1000)));
+    struct Case {
+        int loopCount;
+        bool released;
+        std::vector<int> reads;
+        int repeats;
+    };
+    for (const Case& row : {Case{0, false, {600, 400, 0}, 0},
+                            {2, false, {600, 600, 600, 600, 600, 0}, 2},
+                            {-1, true, {600, 600, 600, 200, 0}, 1}}) {
+        VLCricketBufferSource source(buffer);
+        source.setLoopCount(row.loopCount);
+        source.setLoop(100, 200);
+        source.prepareToPlay();
+        std::vector<int> reads;
+        std::vector<float> frames(600);
+        do {
+            reads.push_back(source.read(frames.data(), 600));
+            if (reads.size() == 2 && row.loopCount != 0) {
+                EXPECT_FLOAT_EQ(frames[450], 0.05f);
+            }
+            if (reads.size() == 2 && row.released)
+                source.releaseLoop();
+        } while (reads.back() > 0);
+        EXPECT_EQ(reads, row.reads);
+        EXPECT_EQ(source.getCurrentLoop(), row.repeats);
+        EXPECT_TRUE(source.isDone());
+    }
+}
+
+TEST_F(AudioBuffer, AnEmptyLoopIsSilentAndEnds) {
+    VLCricketBufferSource source(VLAudioBuffer::create("unloaded.wav", Layout::Interleaved));
+    source.setLoopCount(-1);
+    source.prepareToPlay();
+    float frames[16];
+    EXPECT_EQ(source.read(frames, 8), 0);
+    EXPECT_TRUE(source.isDone());
+
+    VLMemoryAudioSource memory(juce::AudioBuffer<float>(1, 0), true);
+    juce::AudioBuffer<float> block(2, 64);
+    memory.getNextAudioBlock(juce::AudioSourceChannelInfo(block));
+    EXPECT_EQ(block.getMagnitude(0, 64), 0);
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "AudioTest.h"
+
+#include "Audio/VLAudioTransform.h"
+#include "Audio/VLAudioWriter.h"
+
+namespace {
+
+using AudioTransform = AudioTest;
+
+TEST_F(AudioTransform, CopiesAFileThatWouldNotChangeAndEncodesAnyOther) {
+    const std::string input = file(Clip::tone(440, 0.5, 44100, 2), ".ogg");
+    const std::string bytes = VLFile::readString(input);
+    for (const std::string& output : {app.path("copy.ogg"), input}) {
+        EXPECT_TRUE(VLAudioTransform::create(input, output)->apply(nullptr, VLAudioFormat::OGG));
+        EXPECT_EQ(VLFile::readString(output), bytes);
+    }
+
+    EXPECT_TRUE(VLAudioTransform::create(input, app.path("out.flac"))->apply(nullptr, VLAudioFormat::FLAC));
+    EXPECT_THAT(VLFile::readString(app.path("out.flac")), testing::StartsWith("fLaC"));
+    EXPECT_THAT(Clip::read(app.path("out.flac")).right, near(Clip::read(input).right, 1e-4f));
+}
+
+TEST_F(AudioTransform, CropsAFileOntoItself) {
+    const Clip clip = ramp(10000, 44100);
+    const std::string path = file(clip, ".flac");
+    EXPECT_TRUE(VLAudioTransform::create(path, path)->apply(range(1000, 4000), VLAudioFormat::FLAC));
+    EXPECT_THAT(Clip::read(path).left, near(clip.slice(1000, 3000).left, 1e-5f));
+    EXPECT_EQ(Clip::read(path).sampleRate, 44100);
+}
+
+TEST_F(AudioTransform, BakesInPitchAndVolumeAndKeepsTheLength) {
+    // Floats, which FLAC cannot hold.
+    VLAudioTransform* transform = VLAudioTransform::create(file(Clip::tone(440, 1)), app.path("out.flac"));
+    transform->setPitch(2);
+    transform->setVolume(0.5f);
+    ASSERT_TRUE(transform->apply(range(0, 10000), VLAudioFormat::FLAC));
+    const Clip result = Clip::read(app.path("out.flac"));
+    EXPECT_EQ(result.frames(), 10000);
+    EXPECT_NEAR(result.pitch(), 880, 1);
+    EXPECT_NEAR(result.slice(1024).peak(), 0.25, 0.002);
+}
+
+TEST_F(AudioTransform, AFailureIsReportedAndLeavesTheOutputAlone) {
+    const std::string input = file(ramp(1000));
+    const std::string output = app.path("kept/take.flac");
+    ramp(500).write(output);
+    const std::string before = VLFile::readString(output);
+
+    EXPECT_FALSE(VLAudioTransform::create(app.path("missing.wav"), output)->apply(nullptr, VLAudioFormat::FLAC));
+    EXPECT_FALSE(VLAudioTransform::create(input, output)->apply(nullptr, VLAudioFormat::MP3));
+    EXPECT_FALSE(VLAudioTransform::create(input, output)->apply(range(300, 300), VLAudioFormat::FLAC));
+    EXPECT_FALSE(VLAudioTransform::create(input, app.path("no/folder.flac"))->apply(nullptr, VLAudioFormat::FLAC));
+    EXPECT_EQ(VLFile::readString(output), before);
+    EXPECT_THAT(engine::FileUtils::shared()->listFiles(app.path("kept")), testing::ElementsAre(output));
+}
+
+using AudioWriter = BackEndTest;
+ON_BOTH_BACK_ENDS(AudioWriter);
+
+TEST_P(AudioWriter, WritesARangeOfAPlayerAtItsOwnRate) {
+    Clip clip = ramp(100, 22050);
+    clip.right = Clip::constant(-0.5f, 100).left;
+    const auto player = memoryPlayer(clip);
+    ASSERT_TRUE(VLAudioWriter::write(*player, *range(90, 150), app.path("out.wav"), VLAudioFormat::WAV));
+
+    const Clip written = Clip::read(app.path("out.wav"));
+    EXPECT_EQ(written.sampleRate, 22050);
+    EXPECT_THAT(written.left, near(clip.slice(90).left, 1e-4f));
+    EXPECT_THAT(written.right, near(clip.slice(90).right, 1e-4f));
+}
+
+} // namespace
