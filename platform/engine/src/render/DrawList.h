@@ -9,17 +9,19 @@
 
 namespace engine {
 
-/// Premultiplied pixels that never change, so the render thread may read them.
+/// Pixels that never change once shared, so the render thread may read them.
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<Color4> pixels;
+    /// One byte of coverage a pixel, instead of four of premultiplied colour.
+    bool isMask = false;
+    std::vector<std::uint8_t> bytes;
 };
 
 struct Vertex {
     /// In pixels.
     Vec2 position;
-    /// In the batch's texture, as fractions of its size.
+    /// In pixels of the batch's texture.
     Vec2 source;
     /// Premultiplied.
     Color4 color;
