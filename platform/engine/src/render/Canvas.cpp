@@ -144,7 +144,8 @@ void Canvas::strokeEllipse(const Rect& rect, float width, const Paint& paint) {
         shapes::stroke({*mesher_, paint, rect}, Box::ellipse(rect), width);
 }
 
-void Canvas::strokeArc(Vec2 center, float radius, float width, float startAngle, float sweep, const Paint& paint, bool roundCaps) {
+void Canvas::strokeArc(Vec2 center, float radius, float width, float startAngle, float sweep, const Paint& paint,
+                       bool roundCaps) {
     const Rect bounds = Rect(center, {}).expanded(radius);
     if (std::abs(sweep) >= FullTurn)
         return strokeEllipse(bounds, width, paint);
@@ -154,7 +155,9 @@ void Canvas::strokeArc(Vec2 center, float radius, float width, float startAngle,
     const int segments = shapes::segmentsFor(radius * mesher_->scale(), sweep);
     std::vector<Vec2> spine;
     for (int i = 0; i <= segments; ++i)
-        spine.push_back(center + clockDirection(startAngle + sweep * static_cast<float>(i) / static_cast<float>(segments)) * (radius - width / 2));
+        spine.push_back(center +
+                        clockDirection(startAngle + sweep * static_cast<float>(i) / static_cast<float>(segments)) *
+                            (radius - width / 2));
     shapes::ribbon({*mesher_, paint, bounds}, spine, width, roundCaps);
 }
 
@@ -192,8 +195,8 @@ void Canvas::drawImage(const Texture& texture, const Rect& rect, const ImageStyl
 
 void Canvas::drawText(std::string_view text, Vec2 baseline, const TextStyle& style) {
     const Font& font = style.font ? *style.font : *Font::get();
-    const Rect line(baseline.x, baseline.y - font.getAscent(style.size), font.measure(text, style.size, style.letterSpacing),
-                    font.getLineHeight(style.size));
+    const Rect line(baseline.x, baseline.y - font.getAscent(style.size),
+                    font.measure(text, style.size, style.letterSpacing), font.getLineHeight(style.size));
     if (!(style.size > 0) || !shows(style.color) || !mesher_->begin(line.expanded(style.size / 2)))
         return;
     char32_t previous = 0;
@@ -201,7 +204,8 @@ void Canvas::drawText(std::string_view text, Vec2 baseline, const TextStyle& sty
         const char32_t character = utf8::next(text, offset);
         const float advance = font.getAdvance(character, style.size, previous);
         const float kerning = advance - font.getAdvance(character, style.size);
-        drawGlyph(*mesher_, font.getFace().faceFor(character), character, baseline + Vec2(kerning, 0), style.size, style.color);
+        drawGlyph(*mesher_, font.getFace().faceFor(character), character, baseline + Vec2(kerning, 0), style.size,
+                  style.color);
         baseline.x += advance + style.letterSpacing;
         previous = character;
     }
@@ -211,7 +215,8 @@ void Canvas::drawIcon(const Font& font, char32_t icon, const Rect& rect, Color4 
     if (rect.isEmpty() || !shows(color) || !mesher_->begin(rect))
         return;
     const float size = std::min(rect.width, rect.height);
-    const Vec2 pen = rect.center() + Vec2(-font.getAdvance(icon, size), font.getAscent(size) - font.getDescent(size)) / 2;
+    const Vec2 pen =
+        rect.center() + Vec2(-font.getAdvance(icon, size), font.getAscent(size) - font.getDescent(size)) / 2;
     drawGlyph(*mesher_, font.getFace(), icon, pen, size, color);
 }
 

@@ -9,9 +9,10 @@ Vertex between(const Vertex& a, const Vertex& b, float t) {
     const auto mix = [t](std::uint8_t from, std::uint8_t to) {
         return static_cast<std::uint8_t>(std::lround(from + (to - from) * t));
     };
-    return {a.position + (b.position - a.position) * t,
-            a.source + (b.source - a.source) * t,
-            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)}};
+    return {
+        a.position + (b.position - a.position) * t,
+        a.source + (b.source - a.source) * t,
+        {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)}};
 }
 
 /// Keeps the part of a convex polygon on the side of `point` to which `inward` points.
@@ -71,12 +72,14 @@ void Mesher::closeBatch() {
 Vertex Mesher::vertex(Vec2 local, Vec2 source, const Color4F& color) {
     const Color4F& tint = state().tint;
     return {state().transform.apply(local), source,
-            Color4F(color.r * tint.r * tint.a, color.g * tint.g * tint.a, color.b * tint.b * tint.a, color.a * tint.a).toBytes()};
+            Color4F(color.r * tint.r * tint.a, color.g * tint.g * tint.a, color.b * tint.b * tint.a, color.a * tint.a)
+                .toBytes()};
 }
 
 void Mesher::triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     const Rect& clip = state().clip;
-    if (!clipped_ || (!state().sector && clip.contains(a.position) && clip.contains(b.position) && clip.contains(c.position)))
+    if (!clipped_ ||
+        (!state().sector && clip.contains(a.position) && clip.contains(b.position) && clip.contains(c.position)))
         list_.vertices.insert(list_.vertices.end(), {a, b, c});
     else
         addClipped({a, b, c});

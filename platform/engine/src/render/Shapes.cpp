@@ -32,13 +32,16 @@ Vec2 normalOf(Vec2 direction) {
 class Outlines {
 public:
     /// `reach` is the furthest outside the box that an outline will be asked for.
-    Outlines(const Brush& brush, const Box& box, float reach = 0) : box_(box), sidePieces_(brush.isRadial() ? RadialSidePieces : 1) {
+    Outlines(const Brush& brush, const Box& box, float reach = 0)
+        : box_(box), sidePieces_(brush.isRadial() ? RadialSidePieces : 1) {
         for (std::size_t corner = 0; corner < Quarters; ++corner) {
             const float radius = std::max(box.radii[corner].x, box.radii[corner].y) + reach;
             const int segments = radius > 0 ? segmentsFor(radius * brush.mesher().scale(), 90) : 0;
             const float start = 90 * static_cast<float>(corner) - 90;
             for (int i = 0; i <= segments; ++i)
-                directions_[corner].push_back(segments ? clockDirection(start + 90 * static_cast<float>(i) / static_cast<float>(segments)) : Vec2());
+                directions_[corner].push_back(
+                    segments ? clockDirection(start + 90 * static_cast<float>(i) / static_cast<float>(segments))
+                             : Vec2());
         }
     }
 
@@ -67,7 +70,9 @@ private:
         static constexpr Vec2 Sides[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
         const Rect rect = box_.rect.expanded(outset);
         const bool sharp = directions_[corner].size() == 1;
-        const Vec2 radius = sharp ? Vec2() : Vec2(std::max(0.0f, box_.radii[corner].x + outset), std::max(0.0f, box_.radii[corner].y + outset));
+        const Vec2 radius =
+            sharp ? Vec2()
+                  : Vec2(std::max(0.0f, box_.radii[corner].x + outset), std::max(0.0f, box_.radii[corner].y + outset));
         return rect.center() + Vec2(Sides[corner].x * (rect.width / 2 - radius.x) + direction.x * radius.x,
                                     Sides[corner].y * (rect.height / 2 - radius.y) + direction.y * radius.y);
     }
@@ -106,19 +111,25 @@ std::vector<Vertex> fringe(const Brush& brush, const std::vector<Vec2>& points, 
     return inner;
 }
 
-bool isEar(const std::vector<Vec2>& points, const std::vector<std::size_t>& left, std::size_t a, std::size_t b, std::size_t c) {
+bool isEar(const std::vector<Vec2>& points, const std::vector<std::size_t>& left, std::size_t a, std::size_t b,
+           std::size_t c) {
     const auto isRightOf = [&](std::size_t from, std::size_t to, std::size_t point) {
         return (points[to] - points[from]).cross(points[point] - points[from]) >= 0;
     };
     return isRightOf(a, b, c) && std::none_of(left.begin(), left.end(), [&](std::size_t other) {
-               return other != a && other != b && other != c && isRightOf(a, b, other) && isRightOf(b, c, other) && isRightOf(c, a, other);
+               return other != a && other != b && other != c && isRightOf(a, b, other) && isRightOf(b, c, other) &&
+                      isRightOf(c, a, other);
            });
 }
 
 } // namespace
 
 Brush::Brush(Mesher& mesher, const Paint& paint, const Rect& bounds)
-    : mesher_(mesher), paint_(paint), bounds_(bounds), from_(premultiplied(paint.from)), to_(premultiplied(paint.to)),
+    : mesher_(mesher),
+      paint_(paint),
+      bounds_(bounds),
+      from_(premultiplied(paint.from)),
+      to_(premultiplied(paint.to)),
       toSource_{0, 0, 0, 0, GlyphAtlas::Solid.x, GlyphAtlas::Solid.y} {
     if (paint.kind == Paint::Kind::Linear) {
         const Vec2 direction = clockDirection(paint.angle + 90);
@@ -127,7 +138,8 @@ Brush::Brush(Mesher& mesher, const Paint& paint, const Rect& bounds)
 }
 
 void Brush::setSource(const Rect& source) {
-    toSource_ = Transform::translation(source.origin()) * Transform::scaling(source.width / bounds_.width, source.height / bounds_.height) *
+    toSource_ = Transform::translation(source.origin()) *
+                Transform::scaling(source.width / bounds_.width, source.height / bounds_.height) *
                 Transform::translation(-bounds_.origin());
 }
 
@@ -158,7 +170,9 @@ Box Box::rounded(const Rect& rect, const Corners& corners) {
         const float side = std::max(0.0f, std::min(radius, most));
         return Vec2(side, side);
     };
-    return {rect, {fitted(corners.topLeft), fitted(corners.topRight), fitted(corners.bottomRight), fitted(corners.bottomLeft)}};
+    return {
+        rect,
+        {fitted(corners.topLeft), fitted(corners.topRight), fitted(corners.bottomRight), fitted(corners.bottomLeft)}};
 }
 
 Box Box::ellipse(const Rect& rect) {

@@ -56,9 +56,11 @@ Rect GlyphAtlas::place(const Bitmap& mask) {
     bitmap_.height = (shelfBottom_ / HeightStep + 1) * HeightStep;
     bitmap_.bytes.resize(static_cast<std::size_t>(bitmap_.height) * Width);
     for (std::ptrdiff_t row = 0; row < mask.height; ++row)
-        std::copy_n(mask.bytes.begin() + row * mask.width, mask.width, bitmap_.bytes.begin() + (top + row) * Width + left);
+        std::copy_n(mask.bytes.begin() + row * mask.width, mask.width,
+                    bitmap_.bytes.begin() + (top + row) * Width + left);
     snapshot_.reset();
-    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(mask.width), static_cast<float>(mask.height)};
+    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(mask.width),
+            static_cast<float>(mask.height)};
 }
 
 std::shared_ptr<const Bitmap> GlyphAtlas::snapshot() {
