@@ -2,10 +2,12 @@
 
 #include "Misc/VLCocosThread.h"
 #include "Misc/VLDebug.h"
+#include "java/JavaSide.h"
 
 namespace test {
 
 Platform::Platform() {
+    java::launch();
     VLCocosThread::initialize();
     VLDebug::setConsole([this](const std::string& line) {
         const std::lock_guard lock(mutex_);

@@ -7,7 +7,8 @@
 
 namespace test {
 
-/// A fixture for the library's services: the engine, the Java side and the engine-thread dispatcher, and no app.
+/// A fixture for the library's services: the library as Java has loaded it, with the engine-thread dispatcher running
+/// and the app not launched.
 class Platform : public testing::Test {
 protected:
     Platform();

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <csignal>
+
 namespace service {
 namespace {
 
@@ -33,12 +35,21 @@ void send(Reply reply, httplib::Response& response) {
     });
 }
 
+std::unique_ptr<httplib::Server> makeServer(const Server::Options& options) {
+    // The library ignores SIGPIPE for the whole process. A JVM has a handler of its own for that, which must stay.
+    struct sigaction before {};
+    sigaction(SIGPIPE, nullptr, &before);
+    auto server = options.certificateFile.empty()
+                      ? std::make_unique<httplib::Server>()
+                      : std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str());
+    if (before.sa_handler != SIG_DFL)
+        sigaction(SIGPIPE, &before, nullptr);
+    return server;
+}
+
 } // namespace
 
-Server::Server(const Options& options) {
-    const bool tls = !options.certificateFile.empty();
-    server_ = tls ? std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str())
-                  : std::make_unique<httplib::Server>();
+Server::Server(const Options& options) : server_(makeServer(options)) {
     if (!server_->is_valid())
         throw std::runtime_error("the certificate " + options.certificateFile + " or its key cannot be used");
 
@@ -66,7 +77,8 @@ Server::Server(const Options& options) {
 
     // Its backlog of five overflows when a screen of covers is asked for at once, and a retry costs a second.
     listen(listener, SOMAXCONN);
-    url_ = std::string(tls ? "https://" : "http://") + Loopback + ":" + std::to_string(port);
+    url_ =
+        std::string(!options.certificateFile.empty() ? "https://" : "http://") + Loopback + ":" + std::to_string(port);
 }
 
 Server::~Server() {

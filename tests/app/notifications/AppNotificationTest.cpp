@@ -23,7 +23,6 @@ protected:
         });
         tokens.listen<ImportKit>([this](const ImportKit& event) { posted.push_back(event.url); });
         app.step();
-        manager.setShouldSHowFirstOpen(false);
     }
 
     test::App app;
