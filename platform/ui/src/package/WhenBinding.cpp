@@ -1,5 +1,7 @@
 #include "package/WhenBinding.h"
 
+#include "ui/Component.h"
+
 namespace ui {
 
 WhenBinding::WhenBinding(Object& target, std::shared_ptr<const Element> element, std::vector<Condition> conditions)
@@ -17,14 +19,30 @@ WhenBinding::WhenBinding(Object& target, std::shared_ptr<const Element> element,
 }
 
 Value WhenBinding::ownValue(const Property& property) const {
-    if (const Value* given = element_->find(property.name))
-        return *given;
-    // These are what the object makes of them, not the same for every element.
+    // These depend on the object's class or its children, so the object is asked.
     if (property.name == "opaque")
         return {{target_.isOpaque() ? 1.0f : 0.0f}};
     if (property.name == "title")
         return {.text = target_.getText()};
-    return property.parse(property.usual);
+    if (property.name == "pages")
+        return {.text = presentPages()};
+    const Value* given = element_->find(property.name);
+    return given ? *given : property.parse(property.usual);
+}
+
+std::string WhenBinding::presentPages() const {
+    std::string pages;
+    for (const Element::When& when : element_->whens) {
+        for (const Setting& setting : when.settings) {
+            if (setting.property->name != "pages")
+                continue;
+            for (const PageTest& test : PageTest::parseAll(setting.value.text)) {
+                const Controller& controller = *target_.as<Component>()->getController(test.controller);
+                pages += test.controller + ":" + controller.getSelectedPage() + " ";
+            }
+        }
+    }
+    return pages;
 }
 
 WhenBinding::Choice WhenBinding::choose(const Property* property) const {

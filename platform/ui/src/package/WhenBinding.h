@@ -30,6 +30,8 @@ private:
     };
 
     Value ownValue(const Property& property) const;
+    /// The pages of those of the target's controllers that some `when` switches.
+    std::string presentPages() const;
     Choice choose(const Property* property) const;
     void change(Slot& slot, const Value& value, const Element::Tweening& tweening);
     void show(Slot& slot, const Value& value);
