@@ -66,7 +66,8 @@ TEST_F(Layout, ALongTitleGivesWayInItsRow) {
 }
 
 TEST_F(Layout, AnObjectJoinsAGroupAtRunTime) {
-    ui::Component& view = show(R"(<column name="rows" x="50" bottom="0" gap="10"><rect name="first" size="100"/></column>)");
+    ui::Component& view =
+        show(R"(<column name="rows" x="50" bottom="0" gap="10"><rect name="first" size="100"/></column>)");
     auto* added = engine::create<ui::Graph>();
     added->setName("added");
     added->setSize(100, 100);

@@ -14,7 +14,8 @@ TEST_F(Texts, WhatIsTooLongStaysInsideItsBox) {
         int outside = 0;
         for (int y = 0; y < 300; ++y) {
             for (int x = 0; x < image.width; ++x)
-                (engine::Rect(99, 99, 152, 57).contains(engine::Vec2(x, y)) ? inside : outside) += image.at(x, y).r > 64;
+                (engine::Rect(99, 99, 152, 57).contains(engine::Vec2(x, y)) ? inside : outside) +=
+                    image.at(x, y).r > 64;
         }
         EXPECT_GT(inside, 300) << overflow;
         EXPECT_EQ(outside, 0) << overflow;

@@ -92,7 +92,8 @@ TEST_F(Touch, ACaptorFollowsTheFingerAnywhere) {
     show(R"(<rect name="handle" size="100"/>)");
     engine::Vec2 last;
     get("handle").addEventListener(UIEvent::TouchBegin, [](ui::EventContext& context) { context.captureTouch(); });
-    get("handle").addEventListener(UIEvent::TouchMove, [&](ui::EventContext& context) { last = context.getPosition(); });
+    get("handle").addEventListener(UIEvent::TouchMove,
+                                   [&](ui::EventContext& context) { last = context.getPosition(); });
     note("handle", UIEvent::TouchEnd, "end");
     note("handle", UIEvent::Click, "click");
 

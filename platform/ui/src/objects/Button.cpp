@@ -8,7 +8,7 @@ void Button::setSelected(bool selected) {
     if (mode_ == Mode::Plain || std::exchange(selected_, selected) == selected)
         return;
     showDown(selected);
-    if (!selected || mode_ != Mode::Radio || !getHolder())
+    if (!selected || mode_ != Mode::Radio || followsPage_ || !getHolder())
         return;
     const auto& members = getHolder()->getMembers();
     for (const auto& sibling : std::vector<engine::RefPtr<Object>>(members.begin(), members.end())) {

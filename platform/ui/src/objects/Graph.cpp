@@ -59,7 +59,7 @@ void Graph::drawImage(engine::Canvas& canvas) {
 void Graph::drawRing(engine::Canvas& canvas) const {
     const engine::Rect box{{}, getSize()};
     canvas.strokeArc(box.center(), std::min(box.width, box.height) / 2, thickness_, 0, 360 * getFillAmount(),
-                     getStyle().fill);
+                     getStyle().isFilled() ? getStyle().fill : getStyle().borderColor);
 }
 
 void Graph::drawPolygon(engine::Canvas& canvas) const {
