@@ -22,9 +22,9 @@ private:
 class RemoteImageTest : public test::Platform {
 protected:
     RemoteImageTest() {
-        // One red pixel, in a format that a test can spell out.
-        for (const char* name : {"media/one.ppm", "media/two.ppm"})
-            service.write(name, "P3 1 1 255 255 0 0\n");
+        engine::Image{1, 1, {{255, 0, 0, 255}}}.savePng(engine.path("red.png"));
+        for (const char* name : {"media/one.png", "media/two.png"})
+            service.write(name, VLFile::readString(engine.path("red.png")));
     }
 
     engine::RefPtr<Cover> show(const std::string& name) {
@@ -39,27 +39,27 @@ protected:
 };
 
 TEST_F(RemoteImageTest, OneDownloadServesEveryLoaderAndThenTheCacheDoes) {
-    const auto first = show("one.ppm");
-    auto dying = show("one.ppm");
-    const auto last = show("one.ppm");
+    const auto first = show("one.png");
+    auto dying = show("one.png");
+    const auto last = show("one.png");
     dying.reset();
-    ASSERT_TRUE(engine.stepUntil([&] { return first->getUrl() == cached("one.ppm"); }));
+    ASSERT_TRUE(engine.stepUntil([&] { return first->getUrl() == cached("one.png"); }));
     EXPECT_TRUE(first->hasPicture() && last->hasPicture());
-    EXPECT_EQ(show("one.ppm")->getUrl(), cached("one.ppm"));
+    EXPECT_EQ(show("one.png")->getUrl(), cached("one.png"));
     EXPECT_THAT(service.requests(), SizeIs(1));
 }
 
 TEST_F(RemoteImageTest, ARecycledLoaderNeverShowsItsEarlierPicture) {
-    const auto cachesTwo = show("two.ppm");
-    ASSERT_TRUE(engine.stepUntil([&] { return cachesTwo->getUrl() == cached("two.ppm"); }));
+    const auto cachesTwo = show("two.png");
+    ASSERT_TRUE(engine.stepUntil([&] { return cachesTwo->getUrl() == cached("two.png"); }));
 
-    const auto toCached = show("one.ppm");
-    const auto toNothing = show("one.ppm");
-    const auto patient = show("one.ppm");
-    toCached->setUrl(service.url("/media/two.ppm"));
+    const auto toCached = show("one.png");
+    const auto toNothing = show("one.png");
+    const auto patient = show("one.png");
+    toCached->setUrl(service.url("/media/two.png"));
     toNothing->setUrl("");
-    ASSERT_TRUE(engine.stepUntil([&] { return patient->getUrl() == cached("one.ppm"); }));
-    EXPECT_EQ(toCached->getUrl(), cached("two.ppm"));
+    ASSERT_TRUE(engine.stepUntil([&] { return patient->getUrl() == cached("one.png"); }));
+    EXPECT_EQ(toCached->getUrl(), cached("two.png"));
     EXPECT_EQ(toNothing->getUrl(), "");
 }
 
@@ -68,14 +68,14 @@ TEST_F(RemoteImageTest, AFailedLoadCachesNothingAndCanBeTriedAgain) {
         EXPECT_EQ(show(name)->failures, 1) << name;
 
     service.answer("/media", 500, "an error page");
-    const auto cover = show("one.ppm");
+    const auto cover = show("one.png");
     ASSERT_TRUE(engine.stepUntil([&] { return cover->failures == 1; }));
-    EXPECT_FALSE(VLFile::exists(cached("one.ppm")));
+    EXPECT_FALSE(VLFile::exists(cached("one.png")));
     EXPECT_THAT(service.requests(), SizeIs(1));
 
     service.recover();
-    cover->setUrl(service.url("/media/one.ppm"));
-    EXPECT_TRUE(engine.stepUntil([&] { return cover->getUrl() == cached("one.ppm"); }));
+    cover->setUrl(service.url("/media/one.png"));
+    EXPECT_TRUE(engine.stepUntil([&] { return cover->getUrl() == cached("one.png"); }));
 }
 
 } // namespace
