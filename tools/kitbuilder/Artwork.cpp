@@ -34,9 +34,11 @@ double shade(Cover::Motif motif, double x, double y) {
         const double top = 0.52 + 0.24 * std::sin(column * 1.9) + 0.08 * std::sin(column * 4.3);
         return -0.35 * coverage(std::hypot(x - (column + 0.5) / 8, std::max(0.0, top - y)) - 0.042);
     }
-    case Cover::Motif::Waves:
+    case Cover::Motif::Waves: {
+        const double depth = y + 0.035 * std::sin(x * Tau * 1.5);
         return 0.5 * coverage(std::hypot(x - 0.72, y - 0.22) - 0.1) -
-               0.33 * coverage(std::max(stripes(y + 0.035 * std::sin(x * Tau * 1.5), 0.12, 0.055), 0.4 - y));
+               0.33 * coverage(std::max(stripes(depth, 0.12, 0.055), 0.42 - depth));
+    }
     case Cover::Motif::Dots:
         return 0.4 * coverage(std::hypot(std::remainder(x, 0.125), std::remainder(y, 0.125)) - 0.028 * (1 + y - x));
     }

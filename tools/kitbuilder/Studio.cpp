@@ -14,7 +14,7 @@ constexpr double RingSeconds = 2.5;
 constexpr double Legato = 0.96;
 constexpr double PadWindowSeconds = 0.1;
 constexpr double SongWindowSeconds = 4;
-constexpr float SongLoudness = 0.11f;
+constexpr float SongLoudness = 0.088f;
 /// Leaves room for the Ogg encoder's overshoot and for a player who is not exactly on time.
 constexpr float HighestPeak = 0.8f;
 /// No pad's peak stands further above its level, so one sharp drum cannot turn the whole song down.
