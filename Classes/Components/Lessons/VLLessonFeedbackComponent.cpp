@@ -155,7 +155,8 @@ void VLLessonFeedbackComponent::recommendKits() {
     recommended_->setItems(kits);
     for (auto kit = kits.begin(); kit != kits.end() && !nextKit_; ++kit)
         nextKit_ = dynamic_cast<KRVKit*>(kit->get());
-    findChild("btn04")->setVisible(nextKit_ != nullptr);
+    for (const char* offer : {"btn04", "listClass"})
+        findChild(offer)->setVisible(nextKit_ != nullptr);
 }
 
 // The sound is stretched to last as long as the bar takes to fill.

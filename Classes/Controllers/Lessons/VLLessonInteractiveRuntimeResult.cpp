@@ -121,6 +121,7 @@ void VLLessonInteractiveRuntime::recreateFeedbackComponent() {
     if (latestFeedbackComponent_)
         latestFeedbackComponent_->removeFromParent();
     latestFeedbackComponent_ = VLFairyUtils::create<VLLessonFeedbackComponent>("ScreenPadsNew", "componentGameOver");
+    latestFeedbackComponent_->setName("lessonResult");
 }
 
 void VLLessonInteractiveRuntime::showFeedback() {

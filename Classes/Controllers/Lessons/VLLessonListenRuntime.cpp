@@ -51,10 +51,9 @@ VLLessonListenRuntime::VLLessonListenRuntime(VLLessonController& controller)
 
 void VLLessonListenRuntime::addPress(int step) {
     addMarker(getStepMarkerName("press", step), plan_->findGroupOf(step).time, [this, step] {
-        if (scrolling_) {
-            getRingOf(step)->dismiss();
+        getRingOf(step)->dismiss();
+        if (scrolling_)
             return;
-        }
         controller_.getPadsScene()->getPadsController()->pressAndRelease(getPadOf(step));
         if (plan_->getStepMeta(step).kind != VLStepType::Beat)
             getRingOf(step)->playEnd();
