@@ -78,8 +78,9 @@ void Director::step(float dt) {
 }
 
 void Director::applySceneChange() {
-    if (!std::exchange(sceneChanged_, false) || stack_.empty() || stack_.back() == running_)
+    if (!std::exchange(sceneChanged_, false) || stack_.empty())
         return;
+    // Even when it is the running one again: a scene that has asked to leave waits for its exit.
     const RefPtr<Scene> next = stack_.back();
     exitRunningScene();
     running_ = next;
