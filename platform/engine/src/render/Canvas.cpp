@@ -55,10 +55,7 @@ void drawGlyph(Mesher& mesher, FontFace& face, char32_t character, Vec2 pen, flo
     const Rect rect(pen + glyph.offset * texel, glyph.source.size() * texel);
     Brush brush(mesher, color, rect);
     brush.setSource(glyph.source);
-    const Vertex topLeft = brush.at(rect.origin(), 1);
-    const Vertex bottomRight = brush.at({rect.maxX(), rect.maxY()}, 1);
-    mesher.triangle(topLeft, brush.at({rect.maxX(), rect.y}, 1), bottomRight);
-    mesher.triangle(topLeft, bottomRight, brush.at({rect.x, rect.maxY()}, 1));
+    shapes::quad(brush, rect);
 }
 
 Rect boundsOf(std::span<const Vec2> points) {
@@ -167,10 +164,14 @@ void Canvas::drawGlow(const Rect& rect, const Corners& corners, float blur, Colo
 }
 
 void Canvas::drawLine(Vec2 from, Vec2 to, float width, Color4 color, bool roundCaps) {
-    const std::vector<Vec2> spine{from, to};
-    const Rect bounds = boundsOf(spine).expanded(width);
+    // A waveform is thousands of upright lines, and a box is a fifth of the triangles.
+    if (!roundCaps && (from.x == to.x || from.y == to.y)) {
+        const Vec2 across = from.x == to.x ? Vec2(width / 2, 0) : Vec2(0, width / 2);
+        return fillBox(boundsOf(std::array{from - across, from + across, to - across, to + across}), {}, color);
+    }
+    const Rect bounds = boundsOf(std::array{from, to}).expanded(width);
     if (from != to && width > 0 && shows(color) && mesher_->begin(bounds))
-        shapes::ribbon({*mesher_, color, bounds}, spine, width, roundCaps);
+        shapes::ribbon({*mesher_, color, bounds}, {from, to}, width, roundCaps);
 }
 
 void Canvas::fillPolygon(std::span<const Vec2> points, const Paint& paint) {

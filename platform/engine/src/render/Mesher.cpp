@@ -103,12 +103,27 @@ void Mesher::addClipped(Polygon polygon) {
 
     // In two halves, each of which is convex.
     const auto& [center, startAngle, sweep] = *state().sector;
-    for (const float from : {startAngle, startAngle + sweep / 2}) {
+    for (const float side : {-1.0f, 1.0f}) {
+        const float middle = startAngle + sweep / 2;
         Polygon half = polygon;
-        cut(half, center, clockDirection(from + 90));
-        cut(half, center, clockDirection(from + sweep / 2 - 90));
-        addFan(half);
+        cut(half, center, clockDirection(middle + side * 90));
+        addWithSoftEdge(std::move(half), center, clockDirection(middle + side * (sweep / 2 - 90)));
     }
+}
+
+void Mesher::addWithSoftEdge(Polygon polygon, Vec2 point, Vec2 inward) {
+    const Vec2 solidFrom = point + inward / 2;
+    Polygon fringe = polygon;
+    cut(polygon, solidFrom, inward);
+    addFan(polygon);
+
+    cut(fringe, solidFrom, -inward);
+    cut(fringe, solidFrom - inward, inward);
+    for (Vertex& vertex : fringe) {
+        const float faded = std::clamp((solidFrom - vertex.position).dot(inward), 0.0f, 1.0f);
+        vertex = between(vertex, {vertex.position, vertex.source, Transparent}, faded);
+    }
+    addFan(fringe);
 }
 
 void Mesher::addFan(const Polygon& polygon) {

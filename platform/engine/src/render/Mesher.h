@@ -49,6 +49,8 @@ private:
     using Polygon = std::vector<Vertex>;
 
     void addClipped(Polygon polygon);
+    /// Adds the part on the `inward` side of the line through `point`, fading out across that line.
+    void addWithSoftEdge(Polygon polygon, Vec2 point, Vec2 inward);
     void addFan(const Polygon& polygon);
     void closeBatch();
 

@@ -122,6 +122,22 @@ bool isEar(const std::vector<Vec2>& points, const std::vector<std::size_t>& left
            });
 }
 
+/// An upright box with sharp corners, moved onto whole pixels. It needs no fringe and meets its neighbour without a seam.
+std::optional<Rect> onPixelGrid(Mesher& mesher, const Box& box) {
+    const Transform& transform = mesher.state().transform;
+    if (transform.b != 0 || transform.c != 0 || box.radii != decltype(box.radii){})
+        return std::nullopt;
+    const auto snap = [](float& start, float& length) {
+        const float end = std::round(start + length);
+        start = length < 1 ? std::floor(start + length / 2) : std::round(start);
+        length = std::max(1.0f, end - start);
+    };
+    Rect pixels = transform.bounds(box.rect);
+    snap(pixels.x, pixels.width);
+    snap(pixels.y, pixels.height);
+    return transform.inverse().bounds(pixels);
+}
+
 } // namespace
 
 Brush::Brush(Mesher& mesher, const Paint& paint, const Rect& bounds)
@@ -186,9 +202,19 @@ int segmentsFor(float radiusInPixels, float degrees) {
     return segments >= 1 ? static_cast<int>(std::min<float>(segments, MostSegments)) : 1;
 }
 
+void quad(const Brush& brush, const Rect& rect, float coverage) {
+    const Vertex topLeft = brush.at(rect.origin(), coverage);
+    const Vertex bottomRight = brush.at({rect.maxX(), rect.maxY()}, coverage);
+    brush.mesher().triangle(topLeft, brush.at({rect.maxX(), rect.y}, coverage), bottomRight);
+    brush.mesher().triangle(topLeft, bottomRight, brush.at({rect.x, rect.maxY()}, coverage));
+}
+
 void fill(const Brush& brush, const Box& box) {
     Mesher& mesher = brush.mesher();
     const float pixel = 1 / mesher.scale();
+    if (const auto snapped = onPixelGrid(mesher, box); snapped && !brush.isRadial())
+        return quad(brush, *snapped, std::min(1.0f, box.rect.width / pixel) * std::min(1.0f, box.rect.height / pixel));
+
     const Outlines outlines(brush, box);
     const float coverage = std::min(1.0f, 2 * outlines.halfThickness() / pixel);
     std::vector<Vec2> points = outlines.at(-pixel / 2);
@@ -210,7 +236,7 @@ void stroke(const Brush& brush, const Box& box, float width) {
     const float pixel = 1 / brush.mesher().scale();
     const float coverage = std::min(1.0f, width / pixel);
     const float depth = std::max(width, pixel);
-    const Outlines outlines(brush, box);
+    const Outlines outlines(brush, {onPixelGrid(brush.mesher(), box).value_or(box.rect), box.radii});
     const auto outer = brush.along(outlines.at(-pixel / 2), coverage);
     const auto inner = brush.along(outlines.at(pixel / 2 - depth), coverage);
     brush.mesher().band(outer, brush.along(outlines.at(pixel / 2), 0));

@@ -45,6 +45,8 @@ struct Box {
     std::array<Vec2, 4> radii;
 };
 
+/// Two triangles, with no fringe.
+void quad(const Brush& brush, const Rect& rect, float coverage = 1);
 void fill(const Brush& brush, const Box& box);
 void stroke(const Brush& brush, const Box& box, float width);
 void glow(const Brush& brush, const Box& box, float blur);
