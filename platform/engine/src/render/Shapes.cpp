@@ -122,7 +122,8 @@ bool isEar(const std::vector<Vec2>& points, const std::vector<std::size_t>& left
            });
 }
 
-/// An upright box with sharp corners, moved onto whole pixels. It needs no fringe and meets its neighbour without a seam.
+/// An upright box with sharp corners, moved onto whole pixels. It needs no fringe and meets its neighbour without a
+/// seam.
 std::optional<Rect> onPixelGrid(Mesher& mesher, const Box& box) {
     const Transform& transform = mesher.state().transform;
     if (transform.b != 0 || transform.c != 0 || box.radii != decltype(box.radii){})
