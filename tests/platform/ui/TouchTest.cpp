@@ -103,7 +103,8 @@ TEST_F(Touch, ACaptorFollowsTheFingerAnywhere) {
 }
 
 TEST_F(Touch, AListenerMayRemoveItselfItsObjectOrItsRoot) {
-    show(R"(<button name="once" h="100"/><button name="gone" y="100" h="100"/><button name="quit" y="200"/>)");
+    ui::Component& view =
+        show(R"(<button name="once" h="100"/><button name="gone" y="100" h="100"/><button name="quit" y="200"/>)");
     engine_.step();
     get("once").addClickListener([&](ui::EventContext&) { get("once").removeClickListener(); });
     note("once", UIEvent::Click, "removed meanwhile");
@@ -112,6 +113,7 @@ TEST_F(Touch, AListenerMayRemoveItselfItsObjectOrItsRoot) {
     note("gone", UIEvent::RollOut, "out");
     get("quit").addClickListener([&](ui::EventContext&) { root_.reset(); });
     note("quit", UIEvent::Exit, "exit");
+    view.addEventListener(UIEvent::Exit, [&](ui::EventContext&) { view.removeFromParent(); });
 
     tap("once");
     tap("gone");

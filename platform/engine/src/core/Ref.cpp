@@ -24,8 +24,11 @@ thread_local AutoreleasePool pool;
 } // namespace
 
 void Ref::release() const {
-    if (count_.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        delete this;
+    if (count_.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    // A destructor may call something that holds the object for a moment, which must not delete it a second time.
+    count_.store(1, std::memory_order_relaxed);
+    delete this;
 }
 
 void Ref::autorelease() const {

@@ -58,6 +58,9 @@ Component::~Component() {
         child->parent_ = nullptr;
         child->group_ = nullptr;
     }
+    // A root can die on stage. Its children are told last, when their listeners can no longer reach it.
+    for (const auto& child : children_)
+        child->setOnStage(false);
 }
 
 void Component::addChild(Object* child) {

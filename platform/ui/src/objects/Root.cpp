@@ -43,8 +43,6 @@ Root::Root(engine::Scene* scene, int zOrder)
 Root::~Root() {
     if (globalRoot == this)
         globalRoot = nullptr;
-    for (const auto& child : std::vector(getChildren()))
-        child->setOnStage(false);
     stage_->root = nullptr;
     engine::EventDispatcher::shared()->removeListenersOf(stage_);
     stage_->removeFromParent();
