@@ -60,10 +60,12 @@ void VLPadSkinComponent::setupColor(VLPad::Color color) {
 }
 
 void VLPadSkinComponent::animatePressed() {
+    held_ = true;
     trySetTransition(pressedTransition_, true);
 }
 
 void VLPadSkinComponent::animateReleased() {
+    held_ = false;
     trySetTransition(releasedTransition_, true);
 }
 
@@ -73,7 +75,9 @@ void VLPadSkinComponent::turnOffLoopAnimation() {
 }
 
 void VLPadSkinComponent::turnOffAnimations() {
-    trySetTransition(releasedTransition_, true);
+    // The released transition starts from a lit pad, and would make a dark one flash.
+    if (held_)
+        animateReleased();
 }
 
 void VLPadSkinComponent::trySetTransition(const std::string& name, bool play) {

@@ -52,4 +52,5 @@ private:
     ui::Controller* colorsController_ = nullptr;
     std::string pressedTransition_;
     std::string releasedTransition_;
+    bool held_ = false;
 };

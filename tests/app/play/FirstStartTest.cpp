@@ -1,0 +1,71 @@
+#include "PlayScreen.h"
+
+#include "Controllers/VLPadsController.h"
+#include "Managers/KRV/KRVDBManager.h"
+#include "Managers/KRV/KRVPadsAppManager.h"
+#include "Misc/VLLocalization.h"
+#include "Models/Lessons/KRVKitLessonUtils.h"
+#include "Models/PadGrid.h"
+#include "Models/VLUserKit.h"
+#include "engine/Application.h"
+
+namespace {
+
+using test::Ui;
+
+class FirstStart : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(FirstStart, LeadsThroughConsentAndWalkthroughToPadsThatAllSoundWithNoNetwork) {
+    test::App app({.size = GetParam(), .online = false});
+    app.goToPads();
+    EXPECT_TRUE(KRVPadsAppManager::shared()->wasGDPRAlreadyShowed());
+
+    const KRVPadsScene& scene = *KRVPadsScene::shared();
+    for (int index = 0; index < pads::PadCount; ++index) {
+        if (index == VLPage::PadCount) {
+            Ui::tap("navigationBar.btnChangeSide");
+            app.advance(0.3f);
+        }
+        scene.getPadsController()->stopAll();
+        app.audio.renderSeconds(0.1);
+        Ui::press(*scene.getPad(index));
+        EXPECT_GT(app.audio.renderSeconds(0.25).peak(), 0.005f) << index;
+        Ui::release();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, FirstStart, testing::Values(engine::Size{540, 960}, engine::Size{768, 1024}));
+
+TEST(PlayScreenWithoutAKit, StaysUsableWhenTheSelectedKitCannotBeFetched) {
+    test::App app(
+        {.online = false, .remoteConfig = R"({"strategy_create_initial_scene": "strategy_initial_scene_pads"})"});
+    auto* manager = KRVPadsAppManager::shared();
+    const auto deleted = engine::makeRef<VLUserKit>();
+    deleted->setId("deleted");
+    manager->getDatabase()->addOrUpdateUserKit(deleted);
+    manager->saveSelectedKit(deleted);
+    manager->setUserConsent(true);
+    KRVKitLessonUtils::markSchoolModeAsIntroduced();
+
+    const auto showsAlert = [] {
+        return KRVPadsScene::shared() &&
+               testing::Value(Ui::showingTexts(), testing::Contains(VLLocalization::get("app.general.check_network")));
+    };
+    ASSERT_TRUE(app.stepUntil(showsAlert));
+    app.pressBack();
+    app.advance(0.5f);
+
+    KRVPadsScene& scene = *KRVPadsScene::shared();
+    ASSERT_FALSE(scene.getKit());
+    Ui::tap(*scene.getPad(0));
+    EXPECT_TRUE(app.audio.renderSeconds(0.1).isSilent());
+    ui::EventContext click(ui::UIEvent::Click);
+    scene.tutorialButtonPressed(click);
+    engine::Application::shared()->enterBackground();
+    engine::Application::shared()->enterForeground();
+
+    scene.openKit(manager->getDefaultSchoolModeKit());
+    EXPECT_TRUE(app.stepUntil([&] { return scene.getPad(0)->isEnabled(); }));
+}
+
+} // namespace

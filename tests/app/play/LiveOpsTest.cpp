@@ -1,0 +1,85 @@
+#include "PlayScreen.h"
+
+#include "Controllers/VLSkinController.h"
+#include "Managers/KRV/KRVPadsAppManager.h"
+#include "Misc/VLUserData.h"
+#include "engine/Director.h"
+
+namespace {
+
+using test::Ui;
+using testing::ElementsAre;
+
+class LiveOps : public test::PlayScreen {
+protected:
+    LiveOps() : PlayScreen({.remoteConfig = R"({"live_ops_mode": "halloween"})"}) {}
+
+    void SetUp() override {
+        PlayScreen::SetUp();
+        app.advance(1);
+    }
+
+    std::string skinOnPads() { return pad(0).getSkin()->getItemUrl(); }
+
+    static constexpr const char* Classic = "ui://Skin_padClasses/padClasses";
+    static constexpr const char* Halloween = "ui://Skin_padHalloween/padHalloween";
+    static constexpr const char* Offer = "- Get the new Halloween pad skin for free";
+
+    void answerModal(const std::string& button) {
+        ASSERT_TRUE(shows(Offer));
+        for (const auto& child : scene().getView()->getChildren()) {
+            if (child->getItemUrl() == "ui://GlobalComponents/componentLiveOps")
+                return Ui::tap(*child->as<ui::Component>()->getChildByPath("n1." + button));
+        }
+    }
+};
+
+TEST_F(LiveOps, AcceptingDressesThePadsWithTheNextKit) {
+    answerModal("n24");
+    engine::Director::shared()->popToRootScene();
+    app.step(2);
+    EXPECT_FALSE(shows(Offer));
+    EXPECT_EQ(skinOnPads(), Classic);
+
+    open(installKit("Tones"));
+    EXPECT_FALSE(shows(Offer));
+    EXPECT_EQ(skinOnPads(), Halloween);
+    EXPECT_EQ(VLUserData::shared()->getString("selected_skin", ""), "padHalloween");
+    Ui::press(pad(OneShot));
+    EXPECT_EQ(lightOf(OneShot), 1);
+    EXPECT_THAT(listen(), ElementsAre(OneShot));
+
+    scene().getSkinController()->setSkinName("no such skin");
+    EXPECT_EQ(skinOnPads(), Classic);
+    EXPECT_EQ(ui::Package::getUseCount("Skin_padHalloween"), 0);
+}
+
+TEST_F(LiveOps, DecliningAsksAgainInALaterRun) {
+    answerModal("n23");
+    EXPECT_FALSE(shows(Offer));
+    EXPECT_EQ(VLUserData::shared()->getInt(VLPadsAppManager::kRetryLiveOps, 0), 1);
+    EXPECT_FALSE(KRVPadsAppManager::shared()->shouldLoadLOSkin());
+}
+
+TEST_F(LiveOps, SkinFromTheListIsEarnedByAnAdAndFreeWhenThereIsNone) {
+    answerModal("n23");
+    Ui::tap("navigationBar.btnNavSkin");
+    app.advance(0.5f);
+
+    const struct {
+        const char* ad;
+        const char* row;
+        const char* skin;
+    } choices[] = {{"0,-2", "1", Classic}, {"0,-1", "1", Halloween}, {"509", "0", Classic}};
+    for (const auto& [ad, row, skin] : choices) {
+        app.java.answer("AdsManager.showRewarded", ad);
+        Ui::tap(std::string("modalSkins.n97.") + row);
+        app.advance(1);
+        EXPECT_TRUE(app.stepUntil([&, skin = skin] { return skinOnPads() == skin; })) << ad;
+    }
+
+    app.pressBack();
+    EXPECT_FALSE(Ui::isShowing("modalSkins"));
+}
+
+} // namespace
