@@ -81,6 +81,7 @@ private:
     static VLCustomComponents getSchoolComponents();
     void linkSchoolMode();
     void leaveSchoolMode();
+    void endLessonUnlessOf(const VLPadsKit* kit);
     void onLessonSelected(const events::OnLessonSelected& selection);
 
     std::shared_ptr<VLLessonController> lessonController_;

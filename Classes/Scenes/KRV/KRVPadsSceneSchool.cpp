@@ -5,6 +5,7 @@
 #include "Components/VLKitListComponent.h"
 #include "Controllers/Lessons/VLLessonController.h"
 #include "Controllers/Lessons/VLLessonPlan.h"
+#include "Misc/VLCocosThread.h"
 #include "Misc/VLLocalization.h"
 #include "Models/KRVKit.h"
 #include "Models/Lessons/KRVKitLessonUtils.h"
@@ -37,13 +38,21 @@ void KRVPadsScene::linkSchoolMode() {
     onClick(getBaseHeader()->getResetLessonButton(), [this] { lessonController_->resetLesson(); });
     tokens_.listen<events::OnLessonSelected>([this](const auto& selection) { onLessonSelected(selection); });
 
-    // A lesson cannot go on over the pads of another kit, which a notification or a link may open at any time.
     tokens_.listen(kitOpenedEvent, [this](VLPadsKit* kit) {
-        if (lessonController_->isRunning() && lessonController_->getPlan()->getKitLesson()->getKit() != kit) {
-            leaveSchoolMode();
-            lessonController_->getOnLessonClosed().invoke();
-        }
+        // A result panel may have asked for this kit, and must still be there when the answer reaches it.
+        if (lessonController_->isIdle())
+            VLCocosThread::invoke("end lesson", lifetime_.guard([this, kit] { endLessonUnlessOf(kit); }));
+        else
+            endLessonUnlessOf(kit);
     });
+}
+
+// A lesson cannot go on over the pads of another kit, which a notification or a link may open at any time.
+void KRVPadsScene::endLessonUnlessOf(const VLPadsKit* kit) {
+    if (!lessonController_->isRunning() || lessonController_->getPlan()->getKitLesson()->getKit() == kit)
+        return;
+    leaveSchoolMode();
+    lessonController_->getOnLessonClosed().invoke();
 }
 
 void KRVPadsScene::leaveSchoolMode() {

@@ -262,3 +262,11 @@ TEST_F(LessonTest, OpeningAnotherKitEndsTheLesson) {
     scene().openKit(dynamic_cast<VLPadsKit*>(others.front().get()));
     EXPECT_FALSE(controller().isRunning());
 }
+
+TEST_F(LessonTest, ASelectedLessonStartsAndClearsTheSuggestion) {
+    Progress::setShouldSuggestSchoolMode(true);
+    const VLLesson lesson{{{Kick, 0}}, 4};
+    VLEventBus::shared()->post(events::OnLessonSelected{lessonsOf({lesson, lesson}), 1});
+    player.awaitLesson(1);
+    EXPECT_FALSE(Progress::shouldSuggestSchoolMode());
+}

@@ -107,6 +107,7 @@ TEST_F(LessonResultTest, TheLastLessonLeadsToTheFirstLessonOfAnotherSong) {
     auto& panel = finish(0);
     EXPECT_EQ(Ui::text("lessonResult.btn01"), "DONE");
     Ui::tap("lessonResult.btn01");
+    app.advance(0.5f);
     EXPECT_FALSE(panel.isOnFirstPage());
     EXPECT_THAT(Ui::showingTexts(), Contains("3/3"));
 
