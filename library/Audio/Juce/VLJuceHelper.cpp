@@ -46,12 +46,6 @@ Reader keepIfPlausible(juce::AudioFormatReader* opened, const juce::File& file) 
     return plausible ? std::move(reader) : nullptr;
 }
 
-bool readFrame(juce::AudioFormatReader& reader, juce::int64 frame) {
-    float sample = 0;
-    float* const channels[] = {&sample};
-    return reader.read(channels, 1, frame, 1);
-}
-
 bool isWholeFlac(const juce::File& file, juce::int64 length) {
     const std::unique_ptr<FLAC__StreamDecoder, decltype(&FLAC__stream_decoder_delete)> decoder(
         FLAC__stream_decoder_new(), FLAC__stream_decoder_delete);
@@ -83,6 +77,34 @@ bool isWholeOgg(const juce::File& file) {
     return ended;
 }
 
+/// Only an MP3 whose first frame is an encoder's summary says how long it should be.
+bool isWholeMp3(const juce::File& file, juce::int64 length) {
+    constexpr juce::int64 MostMp3FramesPerByte = 48;
+    constexpr int Id3HeaderBytes = 10;
+    constexpr unsigned HasFrameCount = 1;
+    constexpr unsigned HasByteCount = 2;
+    juce::FileInputStream stream(file);
+    if (!stream.openedOk() || length > file.getSize() * MostMp3FramesPerByte)
+        return false;
+
+    char bytes[64] = {};
+    const std::string_view head(bytes, sizeof bytes);
+    stream.read(bytes, sizeof bytes);
+    if (head.starts_with("ID3")) {
+        int tagBytes = 0;
+        for (const char digit : head.substr(Id3HeaderBytes - 4, 4))
+            tagBytes = tagBytes << 7 | (digit & 0x7f);
+        stream.setPosition(Id3HeaderBytes + tagBytes);
+        stream.read(bytes, sizeof bytes);
+    }
+    const std::size_t summary = std::min(head.find("Xing"), head.find("Info"));
+    if (summary > head.size() - 16)
+        return true;
+    const auto field = [&](int index) { return juce::ByteOrder::bigEndianInt(bytes + summary + 4 * index); };
+    const unsigned flags = field(1);
+    return !(flags & HasByteCount) || field(flags & HasFrameCount ? 3 : 2) <= file.getSize();
+}
+
 /// JUCE's readers fill what is missing with silence, so each format needs a check of its own.
 bool isWhole(juce::AudioFormatReader& reader, const juce::File& file) {
     const juce::String& format = reader.getFormatName();
@@ -90,13 +112,12 @@ bool isWhole(juce::AudioFormatReader& reader, const juce::File& file) {
         return isWholeFlac(file, reader.lengthInSamples);
     if (format == juce::OggVorbisAudioFormat().getFormatName())
         return isWholeOgg(file);
-    if (format == juce::MP3AudioFormat().getFormatName()) {
-        // An MP3's length may be an estimate, so only a clear shortfall counts.
-        constexpr int SlackFrames = 4 * 1152;
-        const Reader probe(Formats().createReaderFor(file));
-        return probe && readFrame(*probe, std::max<juce::int64>(reader.lengthInSamples * 9 / 10 - SlackFrames, 0));
-    }
-    readFrame(reader, reader.lengthInSamples - 1);
+    if (format == juce::MP3AudioFormat().getFormatName())
+        return isWholeMp3(file, reader.lengthInSamples);
+    // The samples are stored plainly, so reading the last one shows where the file should end.
+    float sample = 0;
+    float* const channels[] = {&sample};
+    reader.read(channels, 1, reader.lengthInSamples - 1, 1);
     return reader.input->getPosition() <= file.getSize();
 }
 

@@ -73,6 +73,9 @@ TEST_F(AudioBuffer, RefusesFilesThatAreTruncatedEmptyOrAbsurd) {
         broken.emplace_back("", extension);
     }
     broken.emplace_back(std::string(5000, 'x'), ".mp3");
+    // A first frame that promises 64 frames in 6144 bytes, of which 42 are there.
+    const std::string summary("Info\0\0\0\3\0\0\0\x40\0\0\x18\0", 16);
+    broken.emplace_back(VLFile::readString(toneFile(".mp3")).replace(21, summary.size(), summary), ".mp3");
     const std::string wav = VLFile::readString(toneFile(".wav"));
     broken.emplace_back(std::string(wav).replace(wav.find("data") + 4, 4, "\xf0\xff\xff\x7f"), ".wav");
     broken.emplace_back(std::string(wav).replace(wav.find("fmt ") + 12, 4, 4, '\0'), ".wav");

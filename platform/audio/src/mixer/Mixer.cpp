@@ -5,6 +5,7 @@
 #include "mixer/Streamer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace audio {
 
