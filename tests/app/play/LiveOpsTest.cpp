@@ -4,6 +4,7 @@
 #include "Managers/KRV/KRVPadsAppManager.h"
 #include "Misc/VLUserData.h"
 #include "engine/Director.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -80,6 +81,21 @@ TEST_F(LiveOps, SkinFromTheListIsEarnedByAnAdAndFreeWhenThereIsNone) {
 
     app.pressBack();
     EXPECT_FALSE(Ui::isShowing("modalSkins"));
+}
+
+TEST(SeasonSkin, IsKeptAcrossRunsUntilItsSeasonEnds) {
+    const test::TempFolder folder;
+    const auto run = [&](const std::string& season, const std::string& expectedSkin) {
+        test::inOwnProcess([&] {
+            test::App app({.folder = folder.path(), .remoteConfig = R"({"live_ops_mode": ")" + season + "\"}"});
+            app.goToPads();
+            EXPECT_THAT(KRVPadsScene::shared()->getPad(0)->getSkin()->getItemUrl(), testing::EndsWith(expectedSkin));
+            KRVPadsScene::shared()->getSkinController()->setSkinName("padHalloween");
+        });
+    };
+    run("halloween", "padClasses");
+    run("halloween", "padHalloween");
+    run("none", "padClasses");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "PlayScreen.h"
 
+#include "Components/VLBadgePadSkinComponent.h"
 #include "Controllers/VLPadsController.h"
 #include "KeyFingers.h"
 #include "engine/Director.h"
@@ -123,6 +124,22 @@ TEST_F(Pads, LeavingTheScreenSilencesItAndItComesBackDark) {
     EXPECT_EQ(lightOf(OneShot), 0);
     Ui::tap(pad(Loop));
     EXPECT_THAT(listen(), ElementsAre(Loop));
+}
+
+TEST_F(Pads, BadgeSkinNeedsATitleAndASkinWithoutTransitionsStillPlays) {
+    const auto makeBadge = [](const std::string& item) {
+        bindItem<VLBadgePadSkinComponent>("ui://ScreenPadsNew/" + item).install();
+        return VLFairyUtils::create<VLBadgePadSkinComponent>("ScreenPadsNew", item);
+    };
+    EXPECT_THAT([&] { makeBadge("btnChangeSide"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Badge title wasn't found")));
+
+    auto* badge = makeBadge("btnSpeed");
+    pad(OneShot).setSkin(badge);
+    badge->setBadge("C#");
+    EXPECT_TRUE(shows("C#"));
+    Ui::press(pad(OneShot));
+    EXPECT_THAT(listen(), ElementsAre(OneShot));
 }
 
 TEST_F(Pads, KeysAreFingersOnThePadsOnShow) {
