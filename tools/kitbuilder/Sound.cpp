@@ -9,6 +9,7 @@ namespace {
 // Of the sound's own peak.
 constexpr float OnsetThreshold = 0.03f;
 constexpr float TailThreshold = 0.004f;
+constexpr double OnsetFadeSeconds = 0.0005;
 constexpr double TailFadeSeconds = 0.03;
 
 float magnitude(const Sound::Frame& frame) {
@@ -75,6 +76,10 @@ void Sound::trim() {
     frames.erase(std::find_if(frames.rbegin(), frames.rend(), louderThan(TailThreshold)).base(), frames.end());
     frames.erase(frames.begin(), std::find_if(frames.begin(), frames.end(), louderThan(OnsetThreshold)));
     fadeOut(TailFadeSeconds);
+    // The cut leaves a step, which a loop would sound at every pass.
+    std::reverse(frames.begin(), frames.end());
+    fadeOut(OnsetFadeSeconds);
+    std::reverse(frames.begin(), frames.end());
 }
 
 void Sound::fold(std::size_t length) {

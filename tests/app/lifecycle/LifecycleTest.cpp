@@ -41,7 +41,9 @@ TEST(Lifecycle, GoesToTheBackgroundAndBackInOrder) {
     EXPECT_EQ(Director::shared()->getWinSize(), engine::Size(1080, 1920));
     std::vector<std::string> steps;
     const auto noting = [&steps](const std::string& step) {
-        return [&steps, step](auto...) { steps.push_back(step + (Director::shared()->isAnimationStopped() ? " stopped" : " running")); };
+        return [&steps, step](auto...) {
+            steps.push_back(step + (Director::shared()->isAnimationStopped() ? " stopped" : " running"));
+        };
     };
     VLEventTokens tokens;
     tokens.listen<VLEvents::ApplicationDidEnterBackground>(noting("bus background"));
@@ -69,10 +71,14 @@ TEST(AppConfig, TakesDefaultsForWhatIsMissing) {
         ResolutionPolicy policy;
         bool usesCocos;
         engine::Size resolution;
-    } cases[] = {{"{}", ResolutionPolicy::NoBorder, true, {540, 960}},
-                 {R"({"fairygui":true,"resolution":"1080;0"})", ResolutionPolicy::FixedHeight, false, {1080, 0}},
-                 {R"({"fairygui":true,"cocos":true,"resolution_policy":"SHOW_ALL"})", ResolutionPolicy::NoBorder, true, {540, 960}},
-                 {R"({"resolution_policy":"show_all","resolution":"0;0"})", ResolutionPolicy::ShowAll, true, {540, 960}}};
+    } cases[] = {
+        {"{}", ResolutionPolicy::NoBorder, true, {540, 960}},
+        {R"({"fairygui":true,"resolution":"1080;0"})", ResolutionPolicy::FixedHeight, false, {1080, 0}},
+        {R"({"fairygui":true,"cocos":true,"resolution_policy":"SHOW_ALL"})",
+         ResolutionPolicy::NoBorder,
+         true,
+         {540, 960}},
+        {R"({"resolution_policy":"show_all","resolution":"0;0"})", ResolutionPolicy::ShowAll, true, {540, 960}}};
     for (const auto& [text, policy, usesCocos, resolution] : cases) {
         SCOPED_TRACE(text);
         rapidjson::Document json;
@@ -112,10 +118,13 @@ TEST(Program, RefusesWithOneClearLine) {
 TEST(Program, StartsAndEndsCleanlyWhenAskedTo) {
     const test::TempFolder folder;
     // The signal goes out once the log shows that start-up is over.
-    const auto [status, output] = test::shell(
-        "cd " + folder.path() + " && mkfifo log && { SDL_VIDEODRIVER=offscreen " KORVO_SHARE_DIR "/../../korvo --verbose --data-dir data 2>log & } && "
-        "{ grep -qm1 'applicationDidFinishLaunching.*END'; kill $!; cat; } <log; wait $!");
+    const auto [status, output] =
+        test::shell("cd " + folder.path() +
+                    " && mkfifo log && { SDL_VIDEODRIVER=offscreen " KORVO_SHARE_DIR
+                    "/../../korvo --verbose --data-dir data 2>log & } && "
+                    "{ grep -qm1 'applicationDidFinishLaunching.*END'; kill $!; cat; } <log; wait $!");
     EXPECT_EQ(status, 0) << output;
-    EXPECT_THAT(VLFile::readString(folder.path("data/logs/korvo.log")), testing::HasSubstr("applicationDidEnterBackground"));
+    EXPECT_THAT(VLFile::readString(folder.path("data/logs/korvo.log")),
+                testing::HasSubstr("applicationDidEnterBackground"));
     EXPECT_TRUE(VLFile::exists(folder.path("data/user_data.dat")));
 }

@@ -43,7 +43,8 @@ TEST_F(Core, BreadcrumbsReachJavaAndABoundedLog) {
     for (int i = 0; i < 2000; ++i)
         VLDebug::log(std::to_string(i), std::string(1000, 'x'), true);
     engine::jni::callStatic("com/velmostudios/velmolib/desktop/LocalLog", "flush");
-    const std::string kept = VLFile::readString(engine.path("logs/korvo.log.1")) + VLFile::readString(engine.path("logs/korvo.log"));
+    const std::string kept =
+        VLFile::readString(engine.path("logs/korvo.log.1")) + VLFile::readString(engine.path("logs/korvo.log"));
     EXPECT_THAT(kept, HasSubstr("log 1999 | x"));
     EXPECT_LT(kept.size(), 600000u);
 }
@@ -63,7 +64,8 @@ TEST_F(Core, TheDispatcherKeepsOrderDelaysCancelsAndSurvivesAThrow) {
         VLCocosThread::getInstance()->update(0.25f);
         EXPECT_EQ(calls, expected);
     }
-    EXPECT_THAT(java.calls("CrashAnalytics.recordException"), ElementsAre(ElementsAre("Velmolib - CocosThread - bad | broke")));
+    EXPECT_THAT(java.calls("CrashAnalytics.recordException"),
+                ElementsAre(ElementsAre("Velmolib - CocosThread - bad | broke")));
 }
 
 TEST_F(Core, LocalizationChecksItsConfigurationAndFallsBackToTheDefaultLanguage) {
@@ -81,7 +83,8 @@ TEST_F(Core, LocalizationChecksItsConfigurationAndFallsBackToTheDefaultLanguage)
     }
 
     setenv("LC_ALL", "fr_FR.UTF-8", 1);
-    assets.write("config/localization.json", R"({"supportedLanguages":["en"],"defaultLanguage":"en","searchDirectories":["a/","none/","b/"]})");
+    assets.write("config/localization.json",
+                 R"({"supportedLanguages":["en"],"defaultLanguage":"en","searchDirectories":["a/","none/","b/"]})");
     assets.write("a/en.json", R"({"count":"{0} of {1}","both":"first","odd":3})");
     assets.write("b/en.json", R"({"both":"second"})");
     ASSERT_TRUE(VLLocalization::shared()->initialize());
@@ -93,7 +96,8 @@ TEST_F(Core, LocalizationChecksItsConfigurationAndFallsBackToTheDefaultLanguage)
 
 TEST_F(Core, DeviceSoundsSkipFilesThatHaveVanished) {
     const test::TempFolder home;
-    java.answer("FileUtils.getDeviceSoundsPaths", home.write("Music/v1.2/Kick.wav", "x") + ";" + home.path("gone.wav") + ";");
+    java.answer("FileUtils.getDeviceSoundsPaths",
+                home.write("Music/v1.2/Kick.wav", "x") + ";" + home.path("gone.wav") + ";");
     std::vector<std::string> names;
     VLDeviceSounds::requestList([&](const VLDeviceSounds::List& sounds) {
         for (const auto& sound : sounds)
@@ -105,7 +109,8 @@ TEST_F(Core, DeviceSoundsSkipFilesThatHaveVanished) {
 
 TEST_F(Core, LinksAreSettingsAndOnlyWebLinksOpen) {
     const test::TempFolder folder;
-    EXPECT_THAT(VLSettings::load(folder.write("bad.json", R"({"link_tiktok":"x","n":1})")), HasSubstr("\"n\" is not a text"));
+    EXPECT_THAT(VLSettings::load(folder.write("bad.json", R"({"link_tiktok":"x","n":1})")),
+                HasSubstr("\"n\" is not a text"));
     EXPECT_EQ(VLSettings::load(folder.write("good.json", R"({"link_privacy_policy":"https://a/p"})")), "");
     VLExternalLink::open(VLExternalLink::PrivacyPolicy);
     VLExternalLink::open(VLExternalLink::Douyin);

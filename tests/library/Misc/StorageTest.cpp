@@ -27,7 +27,9 @@ protected:
         return path;
     }
     std::string read(const std::string& name) { return VLFile::readString(engine.path(name)); }
-    test::ShellResult shell(const std::string& command) { return test::shell("cd " + engine.path() + " && " + command); }
+    test::ShellResult shell(const std::string& command) {
+        return test::shell("cd " + engine.path() + " && " + command);
+    }
 
     test::Engine engine;
 };
@@ -49,7 +51,9 @@ TEST_F(Storage, UserDataIsPlainAesOfCompactJsonAndComesBack) {
     data.setFloat("c", NAN, false);
     data.setInt64("d", 1LL << 40, false);
     data.setInt("a", 3, true);
-    EXPECT_EQ(shell("openssl enc -d -aes-256-cbc -in user_data.dat -K " + hex(VLCrypto::key) + " -iv " + hex(VLCrypto::inputVector)).output,
+    EXPECT_EQ(shell("openssl enc -d -aes-256-cbc -in user_data.dat -K " + hex(VLCrypto::key) + " -iv " +
+                    hex(VLCrypto::inputVector))
+                  .output,
               R"({"a":{"type":1,"value":3},"b":{"type":0,"value":true},"c":{"type":2,"value":0.10000000149011612},)"
               R"("d":{"type":3,"value":1099511627776}})");
 
@@ -127,7 +131,8 @@ TEST_F(Storage, ZipReportsWhatItCouldNotDo) {
     const std::string good = write("good", "data");
     const std::string archive = engine.path("a.zip");
     write("out/folder", "a file in the way");
-    const std::pair<std::string, std::string> badEntries[] = {{good, "../escaped"}, {write("empty", ""), "empty"}, {good, "folder/blocked"}};
+    const std::pair<std::string, std::string> badEntries[] = {
+        {good, "../escaped"}, {write("empty", ""), "empty"}, {good, "folder/blocked"}};
     for (const auto& bad : badEntries) {
         ASSERT_TRUE(VLZip::zip({bad, {good, "good"}}, archive));
         EXPECT_FALSE(VLZip::unzip(archive, engine.path("out"))) << bad.second;

@@ -45,7 +45,8 @@ TEST(Text, TransformsAndFormats) {
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
     EXPECT_THAT(VLString::split("a;;b;", ';'), ElementsAre("a", "", "b", ""));
-    EXPECT_THAT(VLString::uuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(VLString::uuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_TRUE(VLString::containsIgnoreCase("KICK Drum", "dRUM"));
     EXPECT_FALSE(VLString::hasNonLatinCharacter("ação"));
     EXPECT_TRUE(VLString::hasNonLatinCharacter("鼓"));
@@ -57,9 +58,10 @@ TEST(Text, ReadsOnlyWholeNumbers) {
         const char* text;
         bool isNumber;
         int integer;
-    } cases[] = {{"+7", true, 7},        {"007", true, 7}, {"-2147483648", true, INT32_MIN}, {"2147483648", true, 0},
-                 {"12.5", true, 0},      {"1e5", true, 0}, {"-Infinity", true, 0},           {"1e", false, 0},
-                 {" 5", false, 0},       {"-", false, 0},  {"", false, 0}};
+    } cases[] = {{"+7", true, 7},         {"007", true, 7},  {"-2147483648", true, INT32_MIN},
+                 {"2147483648", true, 0}, {"12.5", true, 0}, {"1e5", true, 0},
+                 {"-Infinity", true, 0},  {"1e", false, 0},  {" 5", false, 0},
+                 {"-", false, 0},         {"", false, 0}};
     for (const auto& [text, isNumber, integer] : cases) {
         EXPECT_EQ(VLString::isNumber(text), isNumber) << text;
         EXPECT_EQ(VLString::isInteger(text), integer != 0) << text;
@@ -69,7 +71,8 @@ TEST(Text, ReadsOnlyWholeNumbers) {
 }
 
 TEST(Path, APlainFileNameCannotLeaveItsFolder) {
-    for (const std::string& name : std::vector<std::string>{"", ".", "..", "a/b", "..\\a", {"a\0b", 3}, std::string(300, 'a')})
+    for (const std::string& name :
+         std::vector<std::string>{"", ".", "..", "a/b", "..\\a", {"a\0b", 3}, std::string(300, 'a')})
         EXPECT_FALSE(VLPath::isPlainFileName(name)) << name;
     for (const char* name : {"My take 2", "Ação...", ".x"})
         EXPECT_TRUE(VLPath::isPlainFileName(name)) << name;
@@ -77,7 +80,9 @@ TEST(Path, APlainFileNameCannotLeaveItsFolder) {
 
 TEST(Json, ReadersFallBackOnAnotherType) {
     rapidjson::Document json;
-    ASSERT_TRUE(VLJson::parse("\xEF\xBB\xBF" R"({"real":1.0,"big":3000000000,"size":"100","none":null,"list":[1,"a",2.5,{"n":1}]})", json));
+    ASSERT_TRUE(VLJson::parse("\xEF\xBB\xBF"
+                              R"({"real":1.0,"big":3000000000,"size":"100","none":null,"list":[1,"a",2.5,{"n":1}]})",
+                              json));
     EXPECT_EQ(VLJson::getInt(json, "real", 7), 7);
     EXPECT_EQ(VLJson::getInt(json, "big", 7), 7);
     EXPECT_EQ(VLJson::getLong(json, "big"), 3000000000);
@@ -116,7 +121,8 @@ TEST(Parameter, ASecondValueIsReportedAndTaken) {
 
 TEST(LogicTree, CombinesLazilyAndCopiesDeeply) {
     using Mode = VLLogicTree::Mode;
-    for (const auto& [mode, whenEmpty, whenMixed] : {std::tuple{Mode::All, true, false}, {Mode::Any, false, true}, {Mode::None, true, false}}) {
+    for (const auto& [mode, whenEmpty, whenMixed] :
+         {std::tuple{Mode::All, true, false}, {Mode::Any, false, true}, {Mode::None, true, false}}) {
         VLLogicTree tree(mode);
         const VLLogicTree copy = tree;
         tree.addAlwaysTrue();
