@@ -55,7 +55,7 @@ bool VLPadsPathResolver::isReservedName(const std::string& name) const {
 }
 
 std::vector<std::string> VLPadsPathResolver::getReservedNames() const {
-    return {RecordingsFolder, TempFolder, "temp", "images", "user_data.dat", "remote_config.json"};
+    return {RecordingsFolder, TempFolder, "temp", "images", "user_data.dat", "remote_config.json", "logs", ".service"};
 }
 
 std::string VLPadsPathResolver::getKitFilePath(const VLKit* kit, const std::string& stem,

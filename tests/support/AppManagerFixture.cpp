@@ -1,7 +1,6 @@
 #include "support/AppManagerFixture.h"
 
 #include "Managers/VLAppEvents.h"
-#include "Misc/VLCocosThread.h"
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
@@ -24,9 +23,8 @@ AppManagerFixture::AppManagerFixture() {
                 {{"Sounds/Street Beat.txt", PadsData}, {"Sounds/pad1_p.ogg", "kick"}});
     service_.answer("/api/fetch", service::InternalError);
 
-    VLCocosThread::initialize();
     VLRemoteConfig::shared()->initialize();
-    EXPECT_TRUE(engine_.stepUntil(
+    EXPECT_TRUE(engine.stepUntil(
         [] { return VLRemoteConfig::shared()->getFetchStatus() == VLRemoteConfig::FetchStatus::Succeeded; }));
     tokens_.listen<velmolib::Event::DbUpdated>([this] { ++catalogueUpdates_; });
 }
@@ -51,10 +49,10 @@ void AppManagerFixture::publish(const std::string& json) {
 }
 
 void AppManagerFixture::fetchRemoteConfig(const std::string& json) {
-    write(engine_.path("remote_config.json"), json);
+    write(engine.path("remote_config.json"), json);
     bool fetched = false;
     VLRemoteConfig::shared()->requestFetch([&](bool success) { fetched = success; });
-    ASSERT_TRUE(engine_.stepUntil([&] { return fetched; }));
+    ASSERT_TRUE(engine.stepUntil([&] { return fetched; }));
 }
 
 void AppManagerFixture::write(const std::string& path, const std::string& bytes) {

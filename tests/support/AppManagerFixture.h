@@ -4,8 +4,7 @@
 #include "Managers/KRV/KRVPadsAppManager.h"
 #include "Managers/KRV/KRVPathResolver.h"
 #include "Models/KRVKit.h"
-#include "support/Engine.h"
-#include "support/Java.h"
+#include "support/Platform.h"
 #include "support/Service.h"
 #include "support/TempFolder.h"
 
@@ -15,7 +14,7 @@
 
 /// The app manager without screens, over the real service and a small catalogue of its own: "Street Beat" (id 1, the
 /// default kit) and "Night Drive" (id 2), at time stamp 100. The service fails every catalogue fetch until `publish`.
-class AppManagerFixture : public testing::Test {
+class AppManagerFixture : public test::Platform {
 protected:
     using Texts = std::vector<std::string>;
 
@@ -55,8 +54,6 @@ protected:
         return result;
     }
 
-    test::Engine engine_;
-    test::Java java_{engine_.path()};
     test::Service service_;
     test::TempFolder assets_;
     engine::RefPtr<KRVPadsAppManager> app_;

@@ -21,7 +21,7 @@ protected:
     Result await(Request request) {
         std::optional<Result> result;
         request([&](const auto& value) { result = value; });
-        EXPECT_TRUE(engine_.stepUntil([&] { return result.has_value(); }));
+        EXPECT_TRUE(engine.stepUntil([&] { return result.has_value(); }));
         return result.value_or(Result());
     }
 
@@ -46,7 +46,7 @@ TEST_F(Api, AnUploadedKitCanBeFoundAndDownloadedAndIsNotSentTwice) {
     const std::string shortId = own->getShortId();
     EXPECT_THAT(shortId, testing::Not(IsEmpty()));
     EXPECT_THAT(
-        java_.calls("AnalyticsEvent.send"),
+        java.calls("AnalyticsEvent.send"),
         ElementsAre(Texts{"user_kit_upload_started"}, Texts{"user_kit_upload_finalized", "status=\"complete\""}));
 
     const test::TempFolder received;
@@ -78,8 +78,7 @@ TEST_F(Api, AnUploadFailsWhereverItsChainBreaks) {
     VLFile::remove(paths()->getSoundPath(own, 0, "p"));
     EXPECT_FALSE(upload(own));
     EXPECT_THAT(own->getShortId(), IsEmpty());
-    EXPECT_THAT(java_.calls("AnalyticsEvent.send").back(),
-                ElementsAre("user_kit_upload_finalized", "status=\"error\""));
+    EXPECT_THAT(java.calls("AnalyticsEvent.send").back(), ElementsAre("user_kit_upload_finalized", "status=\"error\""));
 }
 
 TEST_F(Api, ARequestKeepsItsKitAliveAndSavesTheRecordAloneWhenNoPlaceIsNamed) {

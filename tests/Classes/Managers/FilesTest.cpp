@@ -17,7 +17,7 @@ class Files : public AppManagerFixture {
 protected:
     void SetUp() override { start(); }
 
-    Texts listEverything() const { return engine::FileUtils::shared()->listFilesRecursively(engine_.path()); }
+    Texts listEverything() const { return engine::FileUtils::shared()->listFilesRecursively(engine.path()); }
 };
 
 TEST_F(Files, OrdinaryNamesMakeThePathsAsTheyAre) {
@@ -39,7 +39,7 @@ TEST_F(Files, OrdinaryNamesMakeThePathsAsTheyAre) {
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(path, VLDirectory::getWritablePath() + expected);
-    EXPECT_TRUE(VLDirectory::exists(engine_.path("TempFiles")));
+    EXPECT_TRUE(VLDirectory::exists(engine.path("TempFiles")));
 }
 
 TEST_F(Files, TextInAUrlCannotChangeTheRequest) {
@@ -57,16 +57,33 @@ TEST_F(Files, TextInAUrlCannotChangeTheRequest) {
 }
 
 TEST_F(Files, AHostileNameWritesAndDeletesNothingOutsideAFolderOfItsOwn) {
-    for (const char* file : {"Recordings/take.flac", "TempFiles/a", "temp/a", "images/a", "recent_kits.json"})
-        write(engine_.path(file), "precious");
+    for (const char* file :
+         {"Recordings/take.flac", "TempFiles/a", "temp/a", "images/a", "logs/a", ".service/a", "recent_kits.json"})
+        write(engine.path(file), "precious");
     addUserKit("u-1");
     const Texts before = listEverything();
 
     std::set<std::string> folders;
-    for (const std::string& name :
-         Texts{"", ".", "..", "../outside", "/", "Street Beat/Sounds", "a\\b", std::string("Recordings\0x", 12),
-               std::string(300, 'x'), "Recordings", "RECORDINGS", "TempFiles", "temp", "images", "krv.db",
-               "krv_user_kits.db", "recent_kits.json", "user_data.dat"}) {
+    for (const std::string& name : Texts{"",
+                                         ".",
+                                         "..",
+                                         "../outside",
+                                         "/",
+                                         "Street Beat/inner",
+                                         "a\\b",
+                                         std::string("Recordings\0x", 12),
+                                         std::string(300, 'x'),
+                                         "Recordings",
+                                         "RECORDINGS",
+                                         "TempFiles",
+                                         "temp",
+                                         "images",
+                                         "logs",
+                                         ".service",
+                                         "krv.db",
+                                         "krv_user_kits.db",
+                                         "recent_kits.json",
+                                         "user_data.dat"}) {
         SCOPED_TRACE(name);
         auto* song = engine::create<KRVKit>();
         song->setName(name);
@@ -84,7 +101,7 @@ TEST_F(Files, AHostileNameWritesAndDeletesNothingOutsideAFolderOfItsOwn) {
         ASSERT_EQ(listEverything(), before);
 
         VLUserKit* imported = addUserKit(name);
-        EXPECT_EQ(std::filesystem::path(paths()->getZipPath(imported)).parent_path(), engine_.path("TempFiles"));
+        EXPECT_EQ(std::filesystem::path(paths()->getZipPath(imported)).parent_path(), engine.path("TempFiles"));
         app_->getFileManager()->deleteKit(imported);
         ASSERT_EQ(listEverything(), before);
     }
@@ -99,24 +116,24 @@ TEST_F(Files, DeletingAKitKeepsACatalogueRecordAndDropsAUserKits) {
     app_->getFileManager()->deleteKit(own);
     EXPECT_EQ(catalogueUpdates_, 2);
     EXPECT_FALSE(kit("1")->isDownloaded());
-    EXPECT_FALSE(VLDirectory::exists(engine_.path("Street Beat")));
+    EXPECT_FALSE(VLDirectory::exists(engine.path("Street Beat")));
     start();
     EXPECT_THAT(db()->getUserKits(), IsEmpty());
 }
 
 TEST_F(Files, DeletingARecordingStaysInTheRecordingsFolder) {
     for (const char* name : {"a.json", "a.flac", "b.JSON", "b.flac"})
-        write(engine_.path("Recordings/") + name, "x");
+        write(engine.path("Recordings/") + name, "x");
     const auto remove = [&](const std::string& name, const std::string& file) {
         auto* recording = engine::create<VLSoundFile>();
         recording->setName(name);
-        recording->setFilePath(engine_.path(file));
+        recording->setFilePath(engine.path(file));
         app_->getFileManager()->deleteRecording(recording);
     };
     remove("a", "Recordings/a.flac");
     remove("../krv", "krv.db");
 
     EXPECT_THAT(paths()->getRecordingsPath(), ElementsAre(EndsWith("Recordings/b.JSON")));
-    EXPECT_FALSE(VLFile::exists(engine_.path("Recordings/a.flac")));
-    EXPECT_TRUE(VLFile::exists(engine_.path("krv.db")));
+    EXPECT_FALSE(VLFile::exists(engine.path("Recordings/a.flac")));
+    EXPECT_TRUE(VLFile::exists(engine.path("krv.db")));
 }

@@ -117,7 +117,7 @@ TEST_F(Formats, AKitTakesTheFormatOfTheSoundsOnDisk) {
     const std::pair<std::string, std::string> cases[] = {
         {".aiff", ".flac"}, {".mp3", ".mp3"}, {".ogg", ".mp3"}, {".wav", ".wav"}};
     for (const auto& [added, chosen] : cases) {
-        write(engine_.path("Night Drive/Sounds/pad1_p") + added, "sound");
+        write(engine.path("Night Drive/Sounds/pad1_p") + added, "sound");
         app_->getKitPadsParser()->parse(song);
         EXPECT_THAT(song->pads[0]->getFilePath(), EndsWith("pad1_p" + chosen));
     }

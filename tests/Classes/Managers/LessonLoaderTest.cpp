@@ -12,7 +12,7 @@ class LessonLoader : public AppManagerFixture {
 protected:
     void SetUp() override {
         start();
-        engine_.show(engine::create<VLBaseScene>());
+        engine.show(engine::create<VLBaseScene>());
         service_.write("lessons/1.json", Lessons);
         service_.write("lessons/2.json", Lessons);
     }
@@ -26,7 +26,7 @@ protected:
     std::string load(const std::string& id) {
         answers_.clear();
         request(id);
-        EXPECT_TRUE(engine_.stepUntil([&] { return !answers_.empty(); }));
+        EXPECT_TRUE(engine.stepUntil([&] { return !answers_.empty(); }));
         EXPECT_FALSE(VLLoadComponent::isUp());
         return answers_.at(0);
     }
@@ -69,6 +69,6 @@ TEST_F(LessonLoader, ACancelledDownloadAnswersNobodyAndTakesItsOverlayAway) {
 
     request("1");
     EXPECT_EQ(load("2"), "loaded 2");
-    engine_.step(5);
+    engine.step(5);
     EXPECT_THAT(answers_, ElementsAre("loaded 2"));
 }

@@ -12,9 +12,9 @@ TEST_F(StartUp, InstallsTheDefaultKitWithoutTheNetwork) {
 
     EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2"));
     EXPECT_THAT(ids(db()->getDownloadedKits()), ElementsAre("1"));
-    EXPECT_EQ(VLFile::readString(engine_.path("Street Beat/Sounds/pad1_p.ogg")), "kick");
-    EXPECT_EQ(VLFile::readString(engine_.path("Street Beat/1_lesson.json")), Lessons);
-    EXPECT_TRUE(VLFile::exists(engine_.path("krv.db")));
+    EXPECT_EQ(VLFile::readString(engine.path("Street Beat/Sounds/pad1_p.ogg")), "kick");
+    EXPECT_EQ(VLFile::readString(engine.path("Street Beat/1_lesson.json")), Lessons);
+    EXPECT_TRUE(VLFile::exists(engine.path("krv.db")));
     EXPECT_EQ(app_->getSelectedKit(), kit("1"));
     EXPECT_FALSE(app_->initialize());
 }
@@ -41,7 +41,7 @@ TEST_F(StartUp, MergesTheServersCatalogueAndKeepsEverythingOverARestart) {
                                                 {"id": 3, "name": "Low Tide"}]})");
     start();
     app_->favoriteKit(kit("2"));
-    ASSERT_TRUE(engine_.stepUntil([&] { return catalogueUpdates_ == 2; }));
+    ASSERT_TRUE(engine.stepUntil([&] { return catalogueUpdates_ == 2; }));
     EXPECT_EQ(service_.requests("/api/fetch").at(0).target, "/api/fetch?version=1&timestamp=100&scopes=default,school");
     app_->saveSelectedKit(addUserKit("u-1"));
     app_->addRecentKit(kit("3"));
@@ -78,9 +78,9 @@ TEST_F(StartUp, OnlyANewerShippedCatalogueReplacesTheStoredOneAndTheFavouritesSt
 }
 
 TEST_F(StartUp, GoesOnOverDamagedFiles) {
-    write(engine_.path("krv.db"), R"({"kits": [{"id")");
-    write(engine_.path("krv_user_kits.db"), R"({"result": [7, null, {"key": "u-1"}]})");
-    write(engine_.path("recent_kits.json"), R"({"recent_kits": [4, "2"]})");
+    write(engine.path("krv.db"), R"({"kits": [{"id")");
+    write(engine.path("krv_user_kits.db"), R"({"result": [7, null, {"key": "u-1"}]})");
+    write(engine.path("recent_kits.json"), R"({"recent_kits": [4, "2"]})");
     start();
 
     EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2"));

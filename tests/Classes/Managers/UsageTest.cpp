@@ -30,7 +30,7 @@ TEST_F(Usage, TheWalkthroughAndTheConsentQuestionComeOnce) {
     EXPECT_TRUE(app_->shouldShowWalkthrough());
     EXPECT_FALSE(app_->wasGDPRAlreadyShowed());
     app_->setUserConsent(false);
-    EXPECT_EQ(java_.calls("AdsManager.setup").at(0).back(), "false");
+    EXPECT_EQ(java.calls("AdsManager.setup").at(0).back(), "false");
 
     start();
     EXPECT_FALSE(app_->shouldShowWalkthrough());

@@ -23,10 +23,10 @@ protected:
     void SetUp() override {
         start();
         app_->setUserConsent(true);
-        engine_.show();
+        engine.show();
         engine::Director::shared()->pushScene(menu_);
-        engine_.step();
-        java_.answer("AdsManager.showInterstitial", Watched);
+        engine.step();
+        java.answer("AdsManager.showInterstitial", Watched);
         tokens_.listen<events::OpenPadsKit>([this](const events::OpenPadsKit& event) {
             opened_.push_back(event.kit->getId() + " from " + event.origin);
         });
@@ -44,15 +44,15 @@ protected:
 
     /// The ads that went on screen and the other events that were reported, once all have been answered.
     Texts settle() {
-        engine_.advance(2);
+        engine.advance(2);
         Texts story;
-        for (const auto& event : java_.calls("AnalyticsEvent.send")) {
+        for (const auto& event : java.calls("AnalyticsEvent.send")) {
             if (event[0] == "ads_interstitial_showed")
                 story.push_back("interstitial " + event[1].substr(event[1].find('"')));
             else if (event[0] == "ads_rewarded_completed" || event[0] == "kit_selected")
                 story.push_back(event[0]);
         }
-        java_.forgetCalls();
+        java.forgetCalls();
         return story;
     }
 
@@ -77,7 +77,7 @@ class ChoosingALockedKit : public KitStrategies, public testing::WithParamInterf
 TEST_P(ChoosingALockedKit, OpensAndUnlocksIt) {
     const Choice& choice = GetParam();
     use("strategy_kit_selected", choice.variant, choice.freeKits);
-    java_.answer("AdsManager.showRewarded", choice.rewarded);
+    java.answer("AdsManager.showRewarded", choice.rewarded);
     choose("2");
 
     EXPECT_EQ(settle(), choice.story);
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, ChoosingALockedKit, testing::ValuesIn(Choices
 TEST_F(KitStrategies, TheShippedConfigOpensAnyKitAtOnceAndReportsTheChoice) {
     choose("2");
     EXPECT_THAT(opened_, ElementsAre("2 from library"));
-    EXPECT_THAT(java_.calls("AnalyticsEvent.send"),
+    EXPECT_THAT(java.calls("AnalyticsEvent.send"),
                 ElementsAre(Texts{"kit_selected", R"(category_name="FUNK")", "kit_is_downloaded=false",
                                   R"(kit_name="Night Drive")", R"(location="library")", "user_kit=false"}));
 }
@@ -113,7 +113,7 @@ TEST_F(KitStrategies, TheShippedConfigOpensAnyKitAtOnceAndReportsTheChoice) {
 TEST_F(KitStrategies, ARewardedAdIsAskedForOnlyWhenTheFreeKitsAreUsedUp) {
     merge(R"({"kits": [{"id": 3}]})");
     use("strategy_kit_selected", "rewarded", 1);
-    java_.answer("AdsManager.showRewarded", StillShowing);
+    java.answer("AdsManager.showRewarded", StillShowing);
     for (const char* id : {"2", "1", "3"}) {
         choose(id);
         settle();
