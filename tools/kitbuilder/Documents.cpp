@@ -83,7 +83,7 @@ std::vector<Step> stepsOf(const Song& song, const Passage& passage) {
     return steps;
 }
 
-/// The left hand keeps the beat and the right plays the rest: thumbs on a phone, index fingers on a tablet.
+/// The right hand keeps the beat and the left plays the rest: thumbs on a phone, index fingers on a tablet.
 /// A hand that has two pads at once uses its other finger for the second.
 Json lessonJson(const Song& song, const Lesson& lesson) {
     std::vector<Json> steps;
@@ -92,7 +92,7 @@ Json lessonJson(const Song& song, const Lesson& lesson) {
         Json::Members members{{"time", step.time}, {"pad", step.number}};
         if (step.pad) {
             const bool keepsBeat = step.pad->color == Pad::Color::Purple || step.pad->color == Pad::Color::Blue;
-            const std::string hand = keepsBeat ? "left_" : "right_";
+            const std::string hand = keepsBeat ? "right_" : "left_";
             const bool second = lastHitOfHand[keepsBeat] == step.time;
             lastHitOfHand[keepsBeat] = step.time;
             members.emplace_back("mobile_finger", hand + (second ? "index" : "thumb"));

@@ -109,6 +109,7 @@ TEST_F(KitOpening, NotificationOffersAKit) {
     const auto kit = installKit("Offered");
     VLEventBus::shared()->post(velmolib::Event::AppNotification{kit, "", "New this week"});
     app.advance(0.5f);
+    EXPECT_TRUE(shows("New this week"));
     Ui::tap(*scene().getView()->getChildren().back()->as<ui::Component>()->getChild("btnPlay"));
     EXPECT_EQ(title(), "OFFERED");
     EXPECT_FALSE(shows("New this week"));
