@@ -17,3 +17,12 @@ bool KRVKit::isLessonsDirty() const {
 void KRVKit::cleanLessons() {
     VLUserData::shared()->setBool(getLessonDirtyKey(), false, true);
 }
+
+KRVKitList KRVKit::among(const VLKitList& kits) {
+    KRVKitList own;
+    for (const auto& kit : kits) {
+        if (auto* ownKit = dynamic_cast<KRVKit*>(kit.get()))
+            own.emplace_back(ownKit);
+    }
+    return own;
+}

@@ -21,9 +21,15 @@ private:
     std::string categoryId_;
 };
 
+class KRVKit;
+using KRVKitList = std::vector<engine::RefPtr<KRVKit>>;
+
 /// A kit of Korvo's catalogue.
 class KRVKit : public VLPadsKit {
 public:
+    /// Those of `kits` that are Korvo's, in their order.
+    static KRVKitList among(const VLKitList& kits);
+
     /// The cover.
     const std::string& getImageUrl() const { return imageUrl_; }
     void setImageUrl(const std::string& url) { imageUrl_ = url; }

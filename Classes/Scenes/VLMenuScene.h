@@ -52,5 +52,5 @@ private:
     void onKitSelected(const velmolib::Event::KitSelected& event);
     void onCategoryClosed();
 
-    VLMenuCategoriesComponent* categories_ = nullptr;
+    [[maybe_unused]] VLMenuCategoriesComponent* categories_ = nullptr;
 };

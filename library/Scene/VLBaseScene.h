@@ -98,6 +98,7 @@ public:
     void pushBackAction(std::function<void()> action);
     /// Replaces all back actions by this one.
     void registerBackAction(std::function<void()> action);
+    void clearBackActions() { backActions_.clear(); }
 
     /// Pops the scene, once.
     virtual void closeScene();

@@ -22,6 +22,7 @@ public:
     Event& getOnThumbnailClicked() { return onThumbnailClicked_; }
 
     void setPlaying(bool playing);
+    void setWaitingForPreview(bool waiting);
     /// Opens or closes the options.
     void showMoreOptions(bool open);
     /// Shows or hides the button that opens them.

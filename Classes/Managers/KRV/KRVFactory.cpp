@@ -1,13 +1,16 @@
 #include "Managers/KRV/KRVFactory.h"
 
 #include "Ads/VLAdsManager.h"
+#include "Components/Menu/KRVKitSelectedModalComponent.h"
 #include "Components/VLKitListComponent.h"
 #include "Components/VLRateAppComponent.h"
 #include "Components/VLWaitInputComponent.h"
 #include "Managers/KRV/KRVAnalytics.h"
 #include "Managers/VLAppManager.h"
 #include "Managers/VLDBManager.h"
+#include "UI/VLModal.h"
 #include "ui/Package.h"
+#include "ui/Screen.h"
 
 namespace {
 
@@ -18,6 +21,10 @@ T* createSized(const std::string& package, const std::string& item, const engine
     if (object)
         object->setSize(size);
     return object;
+}
+
+KRVKitSelectedModalComponent* cardOf(VLModal* modal) {
+    return VLFairyUtils::findChild<KRVKitSelectedModalComponent>(modal, "modal", false);
 }
 
 void earnKit(const ModalParams& params) {
@@ -71,6 +78,33 @@ VLKitListComponent* KRVFactory::createKitLessonList(const engine::Vec2& position
         list->setItems(VLAppManager::shared()->getDatabase()->getKits());
     }
     return list;
+}
+
+VLModal* KRVFactory::createKitLessonRewardedModal(VLPadsKit* kit) {
+    auto* modal = VLFairyUtils::create<VLModal>("GlobalComponents", "pageModalDownload");
+    KRVKitSelectedModalComponent* card = cardOf(modal);
+    if (!card)
+        return nullptr;
+    modal->setSize(ui::Screen::getSize());
+    card->setKit(kit);
+    return modal;
+}
+
+VLModal* KRVFactory::createKitModal(VLPadsKit* kit, std::function<void()> onPlay, std::function<void()> onClose) {
+    VLModal* modal = createKitLessonRewardedModal(kit);
+    if (!modal)
+        return nullptr;
+    KRVKitSelectedModalComponent* card = cardOf(modal);
+    card->setPlayKitCallback(std::move(onPlay));
+    card->setCloseCallback([modal, onClose = std::move(onClose)] {
+        if (onClose)
+            onClose();
+        modal->removeFromParent();
+    });
+    // A tap beside the card would only hide it, and leave the scene beneath waiting for an answer.
+    if (ui::Object* background = modal->getChild("backgroundOpacity"))
+        background->addClickListener([card](ui::EventContext&) { card->close(); });
+    return modal;
 }
 
 VLModal* KRVFactory::createKitUnlockModal(const ModalParams& params) {

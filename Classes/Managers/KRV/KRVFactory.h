@@ -38,9 +38,10 @@ public:
     /// A list of every kit of the catalogue.
     VLKitListComponent* createKitLessonList(const engine::Vec2& position, const engine::Size& size);
 
-    /// The kit's modal with its two buttons bound. The close button runs `onClose` and removes the modal.
+    /// The kit's modal with its two buttons bound. Closing it, by its button, a tap beside it or the back key, runs
+    /// `onClose` and removes it.
     VLModal* createKitModal(VLPadsKit* kit, std::function<void()> onPlay, std::function<void()> onClose);
     /// The kit's modal, whose play button earns the kit with a rewarded ad, or with an interstitial
-    /// when there is none to show. Only its close button removes it.
+    /// when there is none to show. Only closing it removes it.
     VLModal* createKitUnlockModal(const ModalParams& params);
 };

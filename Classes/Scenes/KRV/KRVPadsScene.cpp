@@ -14,6 +14,7 @@
 #include "Models/KRVKit.h"
 #include "Models/Lessons/KRVKitLessonUtils.h"
 #include "Notifications/VLNotificationManager.h"
+#include "Scenes/KRV/KRVMenuScene.h"
 #include "Strategies/KRV/KRVAppStrategy.h"
 #include "UI/VLPopUpComponent.h"
 #include "engine/Director.h"
@@ -218,6 +219,8 @@ void KRVPadsScene::onMenuButtonClicked() {
     VLDebug::verb(VL_TAG, "btnMenu - BEGIN", true);
     leaveSchoolMode();
     VLPadsScene::onMenuButtonClicked();
+    if (KRVMenuScene* menu = KRVMenuScene::shared())
+        menu->showKitLessonList();
     VLDebug::verb(VL_TAG, "btnMenu - END", true);
 }
 
@@ -234,8 +237,12 @@ void KRVPadsScene::onEnterTransitionDidFinish() {
     }
 }
 
-VLBaseScene* KRVPadsScene::createMenuScene(bool) {
-    return nullptr;
+VLBaseScene* KRVPadsScene::createMenuScene(bool showInterstitial) {
+    auto params = std::make_unique<VLMenuSceneParams>();
+    params->categoriesComponentPath = "container";
+    params->categoryKitListName = "container";
+    params->showInterstitial = showInterstitial;
+    return KRVMenuScene::create(std::move(params));
 }
 
 VLBaseScene* KRVPadsScene::createSaveRecordScene() {

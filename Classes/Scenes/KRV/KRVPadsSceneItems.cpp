@@ -1,10 +1,13 @@
 #include "Components/Lessons/KRVNotificationComponent.h"
+#include "Components/Menu/KRVKitComponent.h"
+#include "Components/Menu/KRVKitSelectedModalComponent.h"
+#include "Components/Menu/KRVNavigationHeader.h"
+#include "Components/Menu/KRVSongTile.h"
 #include "Components/VLHeaderComponent.h"
 #include "Components/VLSkinListComponent.h"
 #include "Components/VLWaitInputComponent.h"
 #include "Models/VLPadsKit.h"
 #include "Scenes/KRV/KRVPadsScene.h"
-#include "UI/VLModal.h"
 
 namespace {
 
@@ -26,6 +29,13 @@ VLHeaderComponentParams headerParams() {
 VLSkinListComponentParams skinListParams(const std::string& listName) {
     auto params = withTexts<VLSkinListComponentParams>({{"n93", "app.screen.choose_skins.head_title"}});
     params.listId = listName;
+    return params;
+}
+
+KRVKitComponentParams kitImageParams() {
+    KRVKitComponentParams params;
+    params.kitNamePath = "n27.n27";
+    params.backgroundImagePath = "bkgKitColor";
     return params;
 }
 
@@ -65,19 +75,20 @@ std::vector<std::string> KRVPadsScene::getDependenciesPackagesNames() const {
 VLCustomComponents KRVPadsScene::getCustomComponents() {
     const auto waitInputParams = withTexts({{"text", "app.general.wait_user_input", true}});
     const VLCustomComponents own = {
+        bindItem<KRVKitComponent>("ui//GlobalComponents/imgKit", kitImageParams()),
         bindItem<KRVNotificationComponent>("ui://GlobalComponents/componentKitNotification", notificationParams()),
         bindItem<VLSkinListComponent>("ui://ScreenPadsNew/modalSkins", skinListParams(padsParams().skinListName)),
         bindItem<VLWaitInputComponent>("ui://ScreenPadsNew/componentStartTutorial", waitInputParams),
         // The app's factory takes the overlay from the shared package.
         bindItem<VLWaitInputComponent>("ui://ScreenPads/componentStartTutorial", waitInputParams),
         bindItem<VLHeaderComponent>("ui://ScreenPadsNew/navigationBar", headerParams()),
-        {"ui://GlobalComponents/pageModalDownload", [] { return VLModal::create("modal"); }},
+        bindItem<KRVNavigationHeader>("ui://MenuNew/componentNavigation"),
+        bindItem<KRVSongTile>("ui://MenuNew/componentSongRow"),
         bindItem("ui://GlobalComponents/componentEmptyList", withTexts({{"n55", "app.general.empty", true}})),
     };
 
     VLCustomComponents components = VLPadsScene::getCustomComponents();
-    components.insert(components.end(), own.begin(), own.end());
-    const VLCustomComponents school = getSchoolComponents();
-    components.insert(components.end(), school.begin(), school.end());
+    for (const VLCustomComponents& more : {own, getSchoolComponents(), KRVKitSelectedModalComponent::getShippedItems()})
+        components.insert(components.end(), more.begin(), more.end());
     return components;
 }

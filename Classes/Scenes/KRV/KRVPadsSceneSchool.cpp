@@ -9,6 +9,7 @@
 #include "Misc/VLLocalization.h"
 #include "Models/KRVKit.h"
 #include "Models/Lessons/KRVKitLessonUtils.h"
+#include "Scenes/KRV/KRVMenuScene.h"
 #include "Scenes/KRV/KRVPadsScene.h"
 #include "UI/VLAlertComponent.h"
 #include "ui/Controller.h"
@@ -92,8 +93,12 @@ void KRVPadsScene::loadAndOpenSchoolKitOnMenu(VLPadsKit* kit) {
         kit, [this](const auto& kitLesson) { openMenuOnLessons(true, kitLesson); }, showLessonError);
 }
 
-void KRVPadsScene::openMenuOnLessons(bool showInterstitial, const std::shared_ptr<KRVKitLesson>&) {
-    openMenu(showInterstitial);
+void KRVPadsScene::openMenuOnLessons(bool showInterstitial, const std::shared_ptr<KRVKitLesson>& kitLesson) {
+    // The user may have opened the menu while the lessons were loading.
+    if (!KRVMenuScene::shared() && isRunning())
+        openMenu(showInterstitial);
+    if (KRVMenuScene* menu = KRVMenuScene::shared())
+        kitLesson ? menu->showKitLesson(kitLesson) : menu->showKitLessonList();
 }
 
 void KRVPadsScene::showLessonError(const std::string& message) {

@@ -5,6 +5,7 @@
 #include "Strategies/KRV/KRVSceneStrategies.h"
 #include "Strategies/KitStrategies.h"
 #include "Strategies/MenuCloseStrategies.h"
+#include "Strategies/MenuOpenStrategies.h"
 #include "Strategies/TutorialStrategies.h"
 
 namespace krv {
@@ -24,6 +25,8 @@ AppStrategy::AppStrategy() {
     factory_.registerStrategy<TutorialOpenFreeStrategy>();
     factory_.registerStrategy<TutorialCloseInterstitialStrategy>();
     factory_.registerStrategy<TutorialCloseFreeStrategy>();
+    factory_.registerStrategy<MenuOpenInterstitialStrategy>();
+    factory_.registerStrategy<MenuOpenRateAppStrategy>();
     factory_.registerStrategy<MenuCloseInterstitialStrategy>();
     factory_.registerStrategy<MenuCloseFreeStrategy>();
     factory_.registerStrategy<CreateInitialScenePadsStrategy>();
