@@ -1,6 +1,7 @@
 #include "UI/VLAlertComponent.h"
 
 #include "Scene/VLBaseScene.h"
+#include "engine/Director.h"
 #include "ui/Text.h"
 
 namespace {
@@ -63,8 +64,9 @@ void VLAlertComponent::answer(VLClickHandler action, ui::EventContext& context) 
 }
 
 bool VLAlertComponent::show(VLBaseScene* scene) {
+    // Not the running scene, which may be on its way out and would take the alert with it.
     if (!scene)
-        scene = VLBaseScene::running();
+        scene = dynamic_cast<VLBaseScene*>(engine::Director::shared()->getTopScene());
     if (shown_ || !scene)
         return false;
     shown_ = true;

@@ -37,7 +37,7 @@ public:
     /// Shows a message with one "OK" button over the running scene. The texts are shown as they are.
     static void showMessage(const std::string& title, const std::string& description);
 
-    /// Over `scene`, or else over the running scene. False when it is already shown or there is no scene.
+    /// Over `scene`, or else over the top one of the stack. False when it is already shown or there is no scene.
     bool show(VLBaseScene* scene = nullptr);
     void hide();
     bool isShown() const { return shown_; }

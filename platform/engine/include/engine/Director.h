@@ -34,6 +34,8 @@ public:
     void popToRootScene();
     /// Null until the first scene has entered.
     Scene* getRunningScene() const { return running_; }
+    /// The scene that runs once this frame has ended; null when there is none.
+    Scene* getTopScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
     std::size_t getSceneCount() const { return stack_.size(); }
 
     /// Asks the main loop to close the app. Any thread.
