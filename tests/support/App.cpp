@@ -56,6 +56,15 @@ void App::launch() {
     EXPECT_TRUE(launched_);
 }
 
+std::vector<Java::Arguments> App::events(const std::string& name) const {
+    std::vector<Java::Arguments> found;
+    for (const auto& call : java.calls("AnalyticsEvent.send")) {
+        if (call.front() == name)
+            found.emplace_back(call.begin() + 1, call.end());
+    }
+    return found;
+}
+
 void App::goToPads(bool offerLessons) {
     if (!offerLessons)
         KRVKitLessonUtils::markSchoolModeAsIntroduced();

@@ -37,6 +37,9 @@ public:
     /// and nothing over it. Unless `offerLessons`, school mode counts as introduced. Throws when it does not get there.
     void goToPads(bool offerLessons = false);
 
+    /// The parameters, each as `key=value`, of every analytics event of that name so far.
+    std::vector<Java::Arguments> events(const std::string& name) const;
+
     Audio audio;
     Java java;
     /// Null when offline.

@@ -97,16 +97,12 @@ bool PlayScreen::shows(const std::string& text) {
 }
 
 std::vector<std::string> PlayScreen::lastEvent(const std::string& name) {
-    std::vector<std::string> parameters;
-    for (const auto& call : app.java.calls("AnalyticsEvent.send")) {
-        if (call.front() == name)
-            parameters.assign(call.begin() + 1, call.end());
-    }
-    return parameters;
+    const auto events = app.events(name);
+    return events.empty() ? std::vector<std::string>{} : events.back();
 }
 
 bool PlayScreen::wasSent(const std::string& name) {
-    return testing::Value(app.java.calls("AnalyticsEvent.send"), testing::Contains(testing::Contains(name)));
+    return !app.events(name).empty();
 }
 
 } // namespace test

@@ -1,0 +1,154 @@
+#include "MenuFixture.h"
+
+using namespace test;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+namespace {
+
+class LibraryPage : public Menu {
+protected:
+    using Menu::Menu;
+
+    static std::string previewButton(int row, int index) { return card(row, index) + ".btnPreview"; }
+    static bool offersToStop(int row, int index) { return pageOf(previewButton(row, index), "button") == "stop"; }
+};
+
+TEST_F(LibraryPage, ASongIsPreviewedChosenDownloadedAndPlayed) {
+    EXPECT_THAT(Ui::showingTexts(), IsSupersetOf({"LIBRARY", "Start here", "Paper Lanterns", "House", "EASY"}));
+    EXPECT_EQ(Ui::text("componentCurrentKit.titleSong"), "Night Ferry");
+    EXPECT_EQ(pageOf(card(0, 0), "ads"), "unlocked");
+    EXPECT_EQ(pageOf(card(0, 1), "ads"), "locked");
+    EXPECT_EQ(pageOf(card(0, 1), "price"), "free");
+    EXPECT_TRUE(app.stepUntil([] { return Ui::get<ui::Loader>(card(0, 1) + ".thumb.thumb").hasPicture(); }));
+
+    tap(previewButton(0, 1));
+    EXPECT_TRUE(becomesAudible());
+    ASSERT_TRUE(isOn<KRVMenuScene>());
+
+    Ui::tap(card(0, 1));
+    tap(card(0, 0));
+    EXPECT_TRUE(plays(PaperLanterns));
+    EXPECT_TRUE(kit(PaperLanterns)->isDownloaded());
+    EXPECT_THAT(app.events("kit_selected"),
+                ElementsAre(IsSupersetOf({R"(location="library")", R"(category_name="Start here")"})))
+        << "the second card is ignored";
+
+    openMenu();
+    EXPECT_EQ(Ui::text("componentCurrentKit.titleSong"), "Paper Lanterns");
+    EXPECT_EQ(pageOf(card(0, 1), "ads"), "unlocked");
+}
+
+TEST_F(LibraryPage, OnePreviewPlaysAtATimeUntilItIsStoppedOrThePageIsLeft) {
+    tap(previewButton(0, 0));
+    ASSERT_TRUE(becomesAudible());
+    tap(previewButton(0, 1));
+    EXPECT_FALSE(offersToStop(0, 0));
+    EXPECT_TRUE(offersToStop(0, 1));
+
+    ASSERT_TRUE(becomesAudible());
+    tap(previewButton(0, 1));
+    EXPECT_FALSE(offersToStop(0, 1));
+    EXPECT_FALSE(isAudible());
+
+    tap(previewButton(0, 1));
+    ASSERT_TRUE(becomesAudible());
+    tap("btnTabSongs");
+    EXPECT_FALSE(isAudible());
+}
+
+TEST_F(LibraryPage, APreviewThatIsStillDownloadingDiesWithTheMenu) {
+    app.service->stall("/media/paper_lanterns.ogg");
+    tap(previewButton(0, 1));
+    EXPECT_EQ(pageOf(previewButton(0, 1), "waiting"), "yes");
+    ASSERT_TRUE(app.stepUntil([&] { return !app.service->requests("/media/paper_lanterns.ogg").empty(); }));
+
+    pressBack();
+    app.service->recover();
+    openMenu();
+    tap(card(0, 2));
+    EXPECT_TRUE(plays(LowTide));
+}
+
+TEST_F(LibraryPage, TenThousandKitsScrollOnAHandfulOfCardsThatKeepTheirOwnState) {
+    constexpr int Categories = 100;
+    constexpr int KitsInEach = 100;
+    for (int row = 0; row < Categories; ++row) {
+        const auto category = engine::makeRef<VLCategory>();
+        category->setId("shelf " + std::to_string(row));
+        category->setName(category->getId());
+        category->setShowInFeed(true);
+        category->setOrder(row - Categories);
+        category->setIsAcendingOrder(true);
+        catalogue().addOrUpdateCategory(category);
+        for (int index = 0; index < KitsInEach; ++index) {
+            const auto link = engine::makeRef<VLKitCategory>();
+            link->setKitId(addKit("song " + std::to_string(row) + "-" + std::to_string(index))->getId());
+            link->setId(link->getKitId());
+            link->setCategoryId(category->getId());
+            link->setOrder(index);
+            catalogue().addOrUpdateKitCategory(link);
+        }
+    }
+    tap("btnTabSongs");
+    tap("btnTabLibrary");
+    auto& rows = Ui::get<ui::List>(Library);
+    const auto songsOf = [](int row) { return &Ui::get<ui::List>(Library + "." + std::to_string(row) + ".listSongs"); };
+
+    songsOf(0)->scrollToItem(60);
+    tap(previewButton(0, 60));
+    ASSERT_TRUE(becomesAudible());
+
+    for (int row = 1; row < Categories; row += 7) {
+        rows.scrollToItem(row);
+        EXPECT_EQ(Ui::text(card(row, 0) + ".titleName"), "song " + std::to_string(row) + "-0");
+        songsOf(row)->scrollToItem(60);
+        EXPECT_FALSE(offersToStop(row, 60));
+        EXPECT_LE(rows.getChildCount(), 4);
+        EXPECT_LE(songsOf(row)->getChildCount(), 4);
+    }
+
+    rows.scrollToItem(0);
+    EXPECT_EQ(Ui::text(card(0, 60) + ".titleName"), "song 0-60") << "the row is where it was left";
+    EXPECT_TRUE(offersToStop(0, 60));
+
+    tap("navigation.btnSearch");
+    EXPECT_GT(Ui::get<ui::List>("listSongs").getItemCount(), Categories * KitsInEach);
+    EXPECT_LE(Ui::get<ui::List>("listSongs").getChildCount(), 10);
+    Ui::get<ui::List>("listSongs").scrollToItem(9000);
+    tap("searchBar.n28");
+    Ui::type("song 77-77");
+    EXPECT_THAT(namesIn("listSongs"), ElementsAre("song 77-77"));
+}
+
+TEST_F(LibraryPage, WithoutCategoriesItSaysSo) {
+    for (const auto& category : catalogue().getFeedCategories())
+        category->setShowInFeed(false);
+    tap("btnTabSongs");
+    tap("btnTabLibrary");
+    EXPECT_TRUE(shows("No songs yet"));
+}
+
+class LibraryPageOffline : public LibraryPage {
+protected:
+    LibraryPageOffline() : LibraryPage({.online = false}) {}
+};
+
+TEST_F(LibraryPageOffline, APreviewGivesUpADownloadAlertsAndTheInstalledKitStillPlays) {
+    tap(previewButton(0, 1));
+    EXPECT_TRUE(app.stepUntil([] { return !offersToStop(0, 1); }));
+
+    tap(card(0, 1));
+    EXPECT_TRUE(app.stepUntil([] { return shows("Check your internet connection and try again."); }));
+    EXPECT_FALSE(kit(PaperLanterns)->isDownloaded());
+    pressBack();
+
+    openMenu();
+    tap("navigation.btnSearch");
+    tap("searchBar.n28");
+    Ui::type("ferry");
+    tap("listSongs.0");
+    EXPECT_TRUE(plays(NightFerry));
+}
+
+} // namespace
