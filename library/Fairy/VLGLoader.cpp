@@ -4,6 +4,7 @@
 #include "Misc/VLFile.h"
 #include "Misc/VLPath.h"
 #include "Network/DownloadManager.h"
+#include "engine/Texture.h"
 
 #include <utility>
 
@@ -25,7 +26,7 @@ void VLGLoader::loadExternal() {
     }
     const std::string cachePath = VLDirectory::getWritablePath("images/", false) + name;
     if (VLFile::exists(cachePath)) {
-        setUrl(cachePath);
+        showCopy(cachePath);
         return;
     }
 
@@ -33,12 +34,17 @@ void VLGLoader::loadExternal() {
         getUrl(), cachePath,
         [this](const std::string& path) {
             downloadId_.clear();
-            setUrl(path);
+            showCopy(path);
         },
         [this](int, const std::string&) {
             downloadId_.clear();
             onExternalLoadFailed();
         });
+}
+
+// A row of covers that scrolls into view takes longer to decode than a frame lasts.
+void VLGLoader::showCopy(const std::string& path) {
+    engine::Texture::preload(path, decoding_.watch(), [this, path] { setUrl(path); });
 }
 
 void VLGLoader::freeExternal() {
@@ -48,6 +54,7 @@ void VLGLoader::freeExternal() {
 }
 
 void VLGLoader::cancelPendingDownload() {
+    decoding_.cancelAll();
     if (!downloadId_.empty())
         DownloadManager::shared()->cancelDownload(std::exchange(downloadId_, {}));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Misc/VLLifetime.h"
 #include "ui/Loader.h"
 
 /// The app's loader. It also takes http and https URLs, whose pictures it downloads once and keeps for good in the
@@ -13,7 +14,9 @@ protected:
     void freeExternal() override;
 
 private:
+    void showCopy(const std::string& path);
     void cancelPendingDownload();
 
     std::string downloadId_;
+    VLLifetime decoding_;
 };

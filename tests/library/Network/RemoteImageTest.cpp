@@ -1,6 +1,7 @@
 #include "Fairy/VLGLoader.h"
 
 #include "Misc/VLFile.h"
+#include "engine/TaskPool.h"
 #include "support/Platform.h"
 #include "support/Service.h"
 
@@ -61,6 +62,22 @@ TEST_F(RemoteImageTest, ARecycledLoaderNeverShowsItsEarlierPicture) {
     ASSERT_TRUE(engine.stepUntil([&] { return patient->getUrl() == cached("one.png"); }));
     EXPECT_EQ(toCached->getUrl(), cached("two.png"));
     EXPECT_EQ(toNothing->getUrl(), "");
+}
+
+TEST_F(RemoteImageTest, AStoredPictureIsDecodedAsideAndOnlyForWhoeverStillWantsIt) {
+    VLFile::copy(engine.path("red.png"), cached("one.png"));
+    const auto recycled = show("one.png");
+    auto dying = show("one.png");
+    const auto patient = show("one.png");
+    EXPECT_FALSE(patient->hasPicture());
+    recycled->setUrl("");
+    dying.reset();
+
+    engine::TaskPool::shared()->waitUntilIdle();
+    engine.step();
+    EXPECT_TRUE(patient->hasPicture());
+    EXPECT_FALSE(recycled->hasPicture());
+    EXPECT_THAT(service.requests(), IsEmpty());
 }
 
 TEST_F(RemoteImageTest, AFailedLoadCachesNothingAndCanBeTriedAgain) {

@@ -3,6 +3,7 @@
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ class Texture : public Ref {
 public:
     /// Null when the file is absent or no image. Recently used files are cached for as long as they stay unchanged.
     static RefPtr<Texture> load(const std::string& path);
+    /// Decodes the file on a worker, so that a `load` from within `done` holds up no frame. `done` runs at once for a
+    /// cached file, and also when the file is no image. Once `waiter` has expired nothing is decoded or called.
+    static void preload(const std::string& path, std::weak_ptr<const void> waiter, std::function<void()> done);
 
     explicit Texture(const Image& image);
 

@@ -3,6 +3,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/TaskPool.h"
 #include "render/DrawList.h"
 
 #include <filesystem>
@@ -35,32 +36,64 @@ void trimCache() {
     });
 }
 
+/// An entry for the file as it is now, with its texture when the cache holds it.
+Cached lookUp(const std::string& path) {
+    Cached wanted{FileUtils::shared()->fullPathForFilename(path), {}, nullptr};
+    std::error_code absent;
+    wanted.written = std::filesystem::last_write_time(wanted.path, absent);
+    const auto known = std::find_if(cache().begin(), cache().end(), [&wanted](const Cached& entry) {
+        return entry.path == wanted.path && entry.written == wanted.written;
+    });
+    if (known != cache().end()) {
+        cache().splice(cache().begin(), cache(), known);
+        wanted.texture = known->texture;
+    }
+    return wanted;
+}
+
+/// Any thread.
+RefPtr<Texture> decodeFile(const std::string& file) {
+    const auto bytes = FileUtils::shared()->readFile(file);
+    const auto image = bytes ? Image::decode(*bytes) : std::nullopt;
+    return image ? makeRef<Texture>(*image) : nullptr;
+}
+
+void keep(const Cached& decoded) {
+    cache().remove_if([&decoded](const Cached& entry) { return entry.path == decoded.path; });
+    cache().push_front(decoded);
+    trimCache();
+}
+
 } // namespace
 
 RefPtr<Texture> Texture::load(const std::string& path) {
-    const std::string file = FileUtils::shared()->fullPathForFilename(path);
-    std::error_code absent;
-    const auto written = std::filesystem::last_write_time(file, absent);
-    const auto known =
-        std::find_if(cache().begin(), cache().end(), [&file](const Cached& entry) { return entry.path == file; });
-    if (known != cache().end()) {
-        if (!absent && known->written == written) {
-            cache().splice(cache().begin(), cache(), known);
-            return known->texture;
-        }
-        cache().erase(known);
-    }
+    Cached entry = lookUp(path);
+    if (entry.texture)
+        return entry.texture;
 
-    const auto bytes = FileUtils::shared()->readFile(file);
-    const auto image = bytes ? Image::decode(*bytes) : std::nullopt;
-    if (!image) {
+    entry.texture = decodeFile(entry.path);
+    if (entry.texture)
+        keep(entry);
+    else
         logWarning("Cannot read the image " + path);
-        return nullptr;
-    }
-    const auto texture = makeRef<Texture>(*image);
-    cache().push_front({file, written, texture});
-    trimCache();
-    return texture;
+    return entry.texture;
+}
+
+void Texture::preload(const std::string& path, std::weak_ptr<const void> waiter, std::function<void()> done) {
+    const auto entry = std::make_shared<Cached>(lookUp(path));
+    if (entry->texture)
+        return done();
+
+    const auto decode = [entry, waiter] {
+        if (!waiter.expired())
+            entry->texture = decodeFile(entry->path);
+    };
+    TaskPool::shared()->enqueue(decode, [entry, waiter, done = std::move(done)] {
+        if (entry->texture)
+            keep(*entry);
+        if (!waiter.expired())
+            done();
+    });
 }
 
 Texture::Texture(const Image& image) : bitmap_(std::make_shared<Bitmap>(Bitmap{image.width, image.height})) {
