@@ -8,11 +8,19 @@
 #include "Strategies/KRV/KRVAppStrategy.h"
 #include "engine/Director.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* PageName = "search";
 constexpr const char* InputPath = "searchBar.n28";
 constexpr const char* SearchKey = "app.screen.kits.search";
+
+// `containsIgnoreCase` knows only a to z. The Java side knows the rest, but is too slow to ask for every name.
+std::string foldAccentedCase(const std::string& text) {
+    const bool ascii = std::all_of(text.begin(), text.end(), [](unsigned char byte) { return byte < 0x80; });
+    return ascii ? text : VLString::lowercased(text);
+}
 
 } // namespace
 
@@ -77,16 +85,15 @@ void KRVSearchScene::search(const std::string& text) {
     localize("empty.message", kits_.empty() ? "app.general.empty" : "app.menu.search.empty_hint");
 }
 
-// Only the Java side maps the case of accented letters, and asking it for every name at every key would be slow.
 KRVKitList KRVSearchScene::findKits(const std::string& text) {
     if (searchedNames_.empty()) {
         for (const auto& kit : kits_)
-            searchedNames_.push_back(VLString::lowercased(kit->getName()));
+            searchedNames_.push_back(foldAccentedCase(kit->getName()));
     }
-    const std::string wanted = VLString::lowercased(text);
+    const std::string wanted = foldAccentedCase(text);
     KRVKitList found;
     for (std::size_t index = 0; index < kits_.size(); ++index) {
-        if (VLString::contains(searchedNames_[index], wanted))
+        if (VLString::containsIgnoreCase(searchedNames_[index], wanted))
             found.push_back(kits_[index]);
     }
     return found;

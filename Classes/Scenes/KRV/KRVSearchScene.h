@@ -32,7 +32,7 @@ private:
     KRVKitList findKits(const std::string& text);
 
     KRVKitList kits_;
-    /// The kits' names in lower case, from the first search on.
+    /// The kits' names as they are compared, from the first search on.
     std::vector<std::string> searchedNames_;
     KRVSongTileList tiles_;
     VLEventTokens tokens_;
