@@ -15,6 +15,7 @@
 #include "Models/Lessons/KRVKitLessonUtils.h"
 #include "Notifications/VLNotificationManager.h"
 #include "Scenes/KRV/KRVMenuScene.h"
+#include "Scenes/VLSaveRecordScene.h"
 #include "Strategies/KRV/KRVAppStrategy.h"
 #include "UI/VLPopUpComponent.h"
 #include "engine/Director.h"
@@ -246,5 +247,16 @@ VLBaseScene* KRVPadsScene::createMenuScene(bool showInterstitial) {
 }
 
 VLBaseScene* KRVPadsScene::createSaveRecordScene() {
-    return nullptr;
+    auto params = std::make_unique<VLSaveRecordSceneParams>();
+    params->packagePath = "fairy/krv/";
+    params->packageName = "MenuNew";
+    params->viewName = "pageSaveRecording";
+    params->backButtonName = params->cancelButtonName = "btnCancel";
+    params->playButtonName = "n10";
+    params->saveAndShareButtonName = "btnSaveAndShare";
+    params->saveButtonName = "btnSave";
+    params->translatableItems = {{"btnSaveAndShare.title", "app.general.save_and_share", true},
+                                 {"btnSave.title", "app.general.save_recording", true},
+                                 {"btnCancel.title", "app.screen.choose_skins.footer_cancel", true}};
+    return VLBaseScene::create<VLSaveRecordScene>(std::move(params));
 }

@@ -6,6 +6,7 @@
 #include "Strategies/KitStrategies.h"
 #include "Strategies/MenuCloseStrategies.h"
 #include "Strategies/MenuOpenStrategies.h"
+#include "Strategies/SaveRecordingStrategies.h"
 #include "Strategies/TutorialStrategies.h"
 
 namespace krv {
@@ -33,6 +34,8 @@ AppStrategy::AppStrategy() {
     factory_.registerStrategy<CreateInitialSceneWalkthroughStrategy>();
     factory_.registerStrategy<KitEditOpenFreeStrategy>();
     factory_.registerStrategy<KitEditOpenInterstitialStrategy>();
+    factory_.registerStrategy<SaveRecordingFreeStrategy>();
+    factory_.registerStrategy<SaveRecordingInterstitialStrategy>();
     factory_.registerStrategy<KRVCreateWalkthroughStrategies::Strategy2Pages>();
     factory_.registerStrategy<KRVCreateWalkthroughStrategies::Strategy4Pages>();
     configure();

@@ -1,0 +1,278 @@
+#include "Scenes/VLSaveRecordScene.h"
+
+#include "Analytics/VLAnalyticsEvent.h"
+#include "Audio/VLAudioTransform.h"
+#include "Audio/VLMemoryPlayer.h"
+#include "Audio/VLWaveform.h"
+#include "Components/Menu/KRVNavigationHeader.h"
+#include "Managers/VLPadsApi.h"
+#include "Managers/VLPadsAppManager.h"
+#include "Managers/VLPadsPathResolver.h"
+#include "Misc/VLDateTimeFormatter.h"
+#include "Misc/VLDebug.h"
+#include "Misc/VLDirectory.h"
+#include "Misc/VLFile.h"
+#include "Misc/VLLocalization.h"
+#include "Misc/VLPath.h"
+#include "Models/Parsers/VLRecordingParser.h"
+#include "Models/VLPadsKit.h"
+#include "Models/VLSoundFile.h"
+#include "Services/VLLoadingView.h"
+#include "Services/VLShare.h"
+#include "Strategies/VLPadsAppStrategy.h"
+#include "UI/VLAlertComponent.h"
+#include "UI/VLLoadComponent.h"
+#include "UI/VLRangeSelectionComponent.h"
+#include "UI/VLWaveformView.h"
+#include "engine/Director.h"
+#include "ui/Button.h"
+#include "ui/TextInput.h"
+
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr auto AudioExtension = ".flac";
+constexpr auto FileNameKey = "app.screen.import.file_name";
+/// How far the playing point may leave the drawn window before that follows it.
+constexpr float WindowMargin = 0.01f;
+
+VLPadsPathResolver& paths() {
+    return *VLPadsAppManager::shared()->getPathResolver();
+}
+
+void showAlert(const char* titleKey, const char* descriptionKey) {
+    VLAlertComponent::showMessage(VLLocalization::get(titleKey), VLLocalization::get(descriptionKey));
+}
+
+} // namespace
+
+VLSaveRecordScene::VLSaveRecordScene() = default;
+
+VLSaveRecordScene::~VLSaveRecordScene() {
+    VL_TRACE();
+    if (isLoadingSound_)
+        VLLoadComponent::hide();
+    waveform_.reset();
+    player_.reset();
+}
+
+bool VLSaveRecordScene::initWithParams(std::unique_ptr<VLBaseSceneParams> params) {
+    VL_TRACE();
+    if (!dynamic_cast<VLSaveRecordSceneParams*>(params.get()) || !VLPadsBaseScene::initWithParams(std::move(params)))
+        return false;
+    linkComponents();
+    setDefaultFileName();
+    return true;
+}
+
+VLCustomComponents VLSaveRecordScene::getCustomComponents() {
+    return {bindItem<VLWaveformView>("ui://MenuNew/componentSliderWave"),
+            bindItem<VLRangeSelectionComponent>("ui://MenuNew/SelectionTool")};
+}
+
+std::vector<std::string> VLSaveRecordScene::getIdsToAddDownEffect() {
+    return {saveParams().cancelButtonName, saveParams().playButtonName};
+}
+
+void VLSaveRecordScene::linkComponents() {
+    VL_TRACE();
+    for (const auto& name : {saveParams().cancelButtonName, saveParams().backButtonName})
+        bindClickListener(name, [this] { runOnceUntilExit([this] { quitScene(); }); });
+    if (findChild(saveParams().playButtonName, playButton_))
+        playButton_->addClickListener([this](auto&) { playButton_->isSelected() ? playAudio() : stopAudio(); });
+    linkSaveButton(saveParams().saveButtonName, false);
+    linkSaveButton(saveParams().saveAndShareButtonName, true);
+
+    if (auto* header = getChild<KRVNavigationHeader>("navigation", false))
+        header->setText(VLLocalization::getUppercased("app.general.save_recording"));
+    nameInput_ = getChild<ui::TextInput>("inputText.n3");
+    nameInput_->setPrompt(VLLocalization::get(FileNameKey));
+
+    waveformView_ = getChild<VLWaveformView>("crop");
+    rangeSelection_ = getChild<VLRangeSelectionComponent>("crop.selectionTool");
+    rangeSelection_->setDragCallback([this](float distance) {
+        if (waveform_)
+            waveform_->moveAudioPositionBy(-distance);
+    });
+    rangeSelection_->setPinchCallback([this](float distance) {
+        if (waveform_)
+            waveform_->moveZoomBy(distance);
+    });
+}
+
+void VLSaveRecordScene::linkSaveButton(const std::string& name, bool share) {
+    const Done done = [this, share](bool saved) {
+        if (saved)
+            VLPadsAppManager::shared()->getAppStrategy()->onSaveRecording(this, share);
+        else
+            setIsWaitingOnExit(false);
+    };
+    bindClickListener(name, [this, share, done] {
+        runOnceUntilExit([&] {
+            shareRequested_ = share;
+            save(done);
+        });
+    });
+}
+
+void VLSaveRecordScene::setDefaultFileName() {
+    const VLPadsKit* kit = VLPadsAppManager::shared()->getSelectedKit();
+    const std::string stem = kit ? kit->getName() : std::string();
+    std::string name = stem;
+    for (int n = 1; VLFile::exists(paths().getRecordingFilePath(name, AudioExtension)); ++n)
+        name = stem + std::to_string(n);
+    nameInput_->setText(name);
+}
+
+// The take
+
+void VLSaveRecordScene::onEnter() {
+    VLPadsBaseScene::onEnter();
+    if (!player_ && !isLoadingSound_)
+        setupTempSound();
+}
+
+void VLSaveRecordScene::setupTempSound() {
+    VL_TRACE();
+    isLoadingSound_ = true;
+    VLLoadComponent::show();
+    player_ = VLMemoryPlayer::createUnique(paths().getTempRecordFilePath(), [this](bool loaded) {
+        if (!loaded)
+            VLDebug::log("KRSaveRecordScene", "Problema ao criar sound.");
+        setupWaveForm();
+        isLoadingSound_ = false;
+        VLLoadComponent::hide();
+    });
+    player_->setStopTrackCallback([this](bool) { releasePlayButton(); });
+}
+
+void VLSaveRecordScene::setupWaveForm() {
+    waveform_ = VLWaveform::create(waveformView_->getArea());
+    waveform_->setupPlayerToRender(player_);
+    waveform_->updateDraw();
+    waveform_->setAudioDrawPostitionCallback([this](float position) { onPlayPosition(position); });
+    rangeSelection_->resetSize();
+}
+
+void VLSaveRecordScene::onPlayPosition(float position) {
+    waveformView_->setPosition(position);
+    if (position > 1 + WindowMargin || position < -WindowMargin)
+        waveform_->updateDraw();
+    if (position > rangeSelection_->getEndValue() - std::numeric_limits<float>::epsilon())
+        releasePlayButton();
+}
+
+void VLSaveRecordScene::releasePlayButton() {
+    if (playButton_)
+        playButton_->setSelected(false);
+}
+
+void VLSaveRecordScene::playAudio() {
+    if (VLWaveformRange* range = getSelectedRange())
+        player_->playRange(range);
+}
+
+void VLSaveRecordScene::stopAudio() {
+    if (player_)
+        player_->stop();
+}
+
+VLWaveformRange* VLSaveRecordScene::getSelectedRange() const {
+    return waveform_ ? waveform_->getRangeFromPosition(rangeSelection_->getStartValue(), rangeSelection_->getEndValue()) : nullptr;
+}
+
+// Saving
+
+std::string VLSaveRecordScene::getOutputFilePath() const {
+    return paths().getRecordingFilePath(nameInput_->getText(), AudioExtension);
+}
+
+void VLSaveRecordScene::save(const Done& done) {
+    VLDebug::log(VL_TAG, "BEGIN", true);
+    stopAudio();
+    checkNameInput([this, done](bool accepted) {
+        if (!accepted)
+            return done(false);
+        if (!saveFile()) {
+            showAlert("app.messages.error", "app.screen.save_recording.failed");
+            return done(false);
+        }
+        VLAnalyticsEvent("rec_kit_saved").set("shared", shareRequested_).send();
+        done(true);
+        VLDebug::log(VL_TAG, "END", true);
+    });
+}
+
+void VLSaveRecordScene::checkNameInput(const Done& done) {
+    const std::string& name = nameInput_->getText();
+    if (!VLPath::isPlainFileName(name)) {
+        showAlert(FileNameKey, name.empty() ? "Filename cannot be blank" : "app.screen.save_recording.bad_name");
+        done(false);
+    } else if (VLFile::exists(getOutputFilePath())) {
+        confirmOverwrite(done);
+    } else {
+        done(true);
+    }
+}
+
+void VLSaveRecordScene::confirmOverwrite(const Done& done) {
+    const auto agreed = std::make_shared<bool>(false);
+    VLAlertTwoButtonParams alert;
+    alert.title = VLLocalization::get("app.screen.create_kit.alert.overwrite");
+    alert.description = VLLocalization::get("app.screen.create_kit.alert.message.pad_already_has_audio");
+    alert.buttonOneText = VLLocalization::get("app.messages.yes");
+    alert.buttonTwoText = VLLocalization::get("app.messages.no");
+    alert.buttonOneAction = [agreed](auto&) { *agreed = true; };
+    // Every other way out of the alert is a no.
+    alert.onHide = lifetime_.guard([agreed, done](VLAlertComponent*) { done(*agreed); });
+    VLAlertComponent::create(alert)->show(this);
+}
+
+bool VLSaveRecordScene::saveFile() {
+    VL_TRACE();
+    const VLWaveformRange* range = getSelectedRange();
+    if (!range)
+        return false;
+    auto* recording = engine::create<VLSoundFile>();
+    recording->setName(nameInput_->getText());
+    recording->setFilePath(getOutputFilePath());
+    recording->setDate(VLDateTimeFormatter::currentDate());
+    recording->setDuration(VLDateTimeFormatter::fromMillis(static_cast<float>(player_->getRangeDuration(range))));
+    auto document = VLJson::document();
+
+    // Both files are made aside and then renamed, the audio first: a recording is listed by its description.
+    const std::string audio = VLDirectory::getTemp("recording.flac");
+    const std::string description = VLDirectory::getTemp("recording.json");
+    return VLAudioTransform::create(paths().getTempRecordFilePath(), audio)->apply(range, VLAudioFormat::FLAC) &&
+           VLJson::save(VLRecordingParser().toJson(recording, document), description) &&
+           VLDirectory::create(paths().getRecordingsFolderPath()) &&
+           std::rename(audio.c_str(), recording->getFilePath().c_str()) == 0 &&
+           std::rename(description.c_str(), paths().getRecordingJsonPath(recording->getName()).c_str()) == 0;
+}
+
+void VLSaveRecordScene::share() {
+    VL_TRACE();
+    VLShare::shareFile(getOutputFilePath());
+}
+
+void VLSaveRecordScene::quitScene() {
+    VL_TRACE();
+    engine::Director::shared()->popScene();
+}
+
+void VLSaveRecordScene::uploadTutorial(const Done& done) {
+    VLLoadingView::show("");
+    auto* app = VLPadsAppManager::shared();
+    app->getApi()->uploadTutorial(app->getSelectedKit(), [done = lifetime_.guard(done)](bool uploaded) {
+        VLAlertParams alert;
+        alert.title = uploaded ? "Sucesso" : VLLocalization::get("Erro");
+        alert.description = uploaded ? "O tutorial foi salvo no servidor."
+                                     : "Não foi possivel salvar o tutorial no servidor.\n Fica tranquilo que o audio e o "
+                                       "tutorial estão salvos nesse device. (Pelo menu você pode fazer o upload do tutorial)";
+        alert.buttonOneAction = [done = Done(done), uploaded](auto&) { done(uploaded); };
+        VLAlertComponent::create(alert)->show();
+        VLLoadingView::hide();
+    });
+}
