@@ -12,6 +12,7 @@
 #include "Misc/VLDebug.h"
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
+#include "Misc/VLJson.h"
 #include "Misc/VLLocalization.h"
 #include "Misc/VLPath.h"
 #include "Models/Parsers/VLRecordingParser.h"
@@ -180,7 +181,8 @@ void VLSaveRecordScene::stopAudio() {
 }
 
 VLWaveformRange* VLSaveRecordScene::getSelectedRange() const {
-    return waveform_ ? waveform_->getRangeFromPosition(rangeSelection_->getStartValue(), rangeSelection_->getEndValue()) : nullptr;
+    return waveform_ ? waveform_->getRangeFromPosition(rangeSelection_->getStartValue(), rangeSelection_->getEndValue())
+                     : nullptr;
 }
 
 // Saving
@@ -268,9 +270,11 @@ void VLSaveRecordScene::uploadTutorial(const Done& done) {
     app->getApi()->uploadTutorial(app->getSelectedKit(), [done = lifetime_.guard(done)](bool uploaded) {
         VLAlertParams alert;
         alert.title = uploaded ? "Sucesso" : VLLocalization::get("Erro");
-        alert.description = uploaded ? "O tutorial foi salvo no servidor."
-                                     : "Não foi possivel salvar o tutorial no servidor.\n Fica tranquilo que o audio e o "
-                                       "tutorial estão salvos nesse device. (Pelo menu você pode fazer o upload do tutorial)";
+        alert.description =
+            uploaded ? "O tutorial foi salvo no servidor."
+                     : "Não foi possivel salvar o tutorial no servidor.\n Fica tranquilo que o audio e o "
+                       "tutorial estão salvos nesse device. (Pelo menu você pode fazer o upload do tutorial)";
+        alert.buttonOneText = "OK";
         alert.buttonOneAction = [done = Done(done), uploaded](auto&) { done(uploaded); };
         VLAlertComponent::create(alert)->show();
         VLLoadingView::hide();

@@ -1,0 +1,110 @@
+#include "Misc/VLDirectory.h"
+#include "Misc/VLFile.h"
+#include "Misc/VLJson.h"
+#include "PlayScreen.h"
+#include "Scenes/VLSaveRecordScene.h"
+#include "UI/VLLoadComponent.h"
+#include "UI/VLRangeSelectionComponent.h"
+
+#include <gmock/gmock.h>
+
+using test::Clip;
+using test::Ui;
+using testing::ElementsAre;
+
+namespace {
+
+class SaveRecording : public test::PlayScreenWithTones {
+protected:
+    /// Three seconds: one tone, a pause, another tone.
+    void record() {
+        Ui::tap("navigationBar.btnRecorder");
+        for (const int index : {OneShot, OpenHat}) {
+            Ui::tap(pad(index));
+            app.advance(1.5f);
+        }
+        Ui::tap("navigationBar.btnRecorder");
+        ASSERT_TRUE(app.stepUntil([] { return saveScene() && !VLLoadComponent::isUp(); }));
+    }
+
+    static VLSaveRecordScene* saveScene() { return dynamic_cast<VLSaveRecordScene*>(VLBaseScene::running()); }
+
+    void saveAs(const std::string& name, const std::string& button = "btnSave") {
+        Ui::get("inputText.n3").setText(name);
+        Ui::tap(button);
+        app.advance(0.5f);
+    }
+
+    static void dragHandle(const std::string& name, float fraction) {
+        Ui::drag(Ui::get("crop.selectionTool." + name), {Ui::get("crop").getWidth() * fraction, 0});
+    }
+
+    std::vector<std::string> saved() { return VLDirectory::getFileNames(app.path("Recordings")); }
+};
+
+} // namespace
+
+TEST_F(SaveRecording, TheCroppedPartIsPreviewedSavedAndShared) {
+    record();
+    EXPECT_EQ(Ui::text("inputText.n3"), "Tones");
+    dragHandle("leftStick", 0.45f);
+    dragHandle("rightStick", -2);
+    dragHandle("rightStick", 2);
+    const auto& selection = Ui::get<VLRangeSelectionComponent>("crop.selectionTool");
+    EXPECT_NEAR(selection.getStartValue(), 0.45f, 0.001f);
+    EXPECT_NEAR(selection.getEndValue(), 1, 0.001f);
+
+    app.audio.take();
+    Ui::tap("n10");
+    app.advance(2);
+    const Clip preview = app.audio.take();
+    EXPECT_GT(preview.levelAt(toneOf(OpenHat)), 10 * preview.levelAt(toneOf(OneShot)));
+    EXPECT_FALSE(Ui::get<ui::Button>("n10").isSelected());
+
+    saveAs("Só o fim", "btnSaveAndShare");
+    EXPECT_EQ(VLBaseScene::running(), &scene());
+    const Clip take = Clip::read(app.path("Recordings/Só o fim.flac"));
+    EXPECT_NEAR(take.seconds(), 1.65, 0.05);
+    EXPECT_GT(take.levelAt(toneOf(OpenHat)), 10 * take.levelAt(toneOf(OneShot)));
+    rapidjson::Document description;
+    VLJson::parseFile(app.path("Recordings/Só o fim.json"), description);
+    EXPECT_EQ(VLJson::getString(description, "duration"), "00:01");
+    EXPECT_THAT(app.java.calls("VLShare.shareFile"), ElementsAre(ElementsAre(app.path("Recordings/Só o fim.flac"))));
+    EXPECT_THAT(lastEvent("rec_kit_saved"), testing::Contains("shared=true"));
+}
+
+TEST_F(SaveRecording, ABadNameOrAFailedRenderWritesNothingAndTheScreenGoesOn) {
+    record();
+    for (const char* name : {"", "../up", ".."}) {
+        saveAs(name);
+        Ui::tap("btn0");
+    }
+    const std::string take = app.path("TempFiles/recordTemp.flac");
+    VLFile::move(take, take + ".away");
+    saveAs("Take");
+    EXPECT_TRUE(shows("Something went wrong"));
+    Ui::tap("btn0");
+    EXPECT_THAT(saved(), testing::IsEmpty());
+    EXPECT_FALSE(wasSent("rec_kit_saved"));
+
+    VLFile::move(take + ".away", take);
+    saveAs("Take");
+    EXPECT_THAT(saved(), testing::UnorderedElementsAre("Take.flac", "Take.json"));
+}
+
+TEST_F(SaveRecording, OnlyAYesReplacesARecording) {
+    const std::string older = VLDirectory::getWritablePath("Recordings/Tones.flac", true);
+    VLFile::writeString("older", older);
+    record();
+    EXPECT_EQ(Ui::text("inputText.n3"), "Tones1");
+    for (const char* refusal : {"btn1", "btnQuit"}) {
+        saveAs("Tones");
+        Ui::tap(refusal);
+        EXPECT_EQ(VLFile::readString(older), "older");
+    }
+    saveAs("Tones");
+    Ui::tap("btn0");
+    app.step();
+    EXPECT_NEAR(Clip::read(older).seconds(), 3, 0.05);
+    EXPECT_EQ(VLBaseScene::running(), &scene());
+}
