@@ -121,6 +121,27 @@ TEST_F(LibraryPage, TenThousandKitsScrollOnAHandfulOfCardsThatKeepTheirOwnState)
     EXPECT_THAT(namesIn("listSongs"), ElementsAre("song 77-77"));
 }
 
+TEST_F(LibraryPage, ADragOrTheWheelOverACardScrollsAndChoosesNothing) {
+    const auto positionOf = [](const std::string& list) {
+        return Ui::get<ui::List>(list).getScroller()->getPosition();
+    };
+    const std::string songs = Library + ".0.listSongs";
+    Ui::drag(Ui::get(card(0, 1)), {-150, 0});
+    EXPECT_GT(positionOf(songs), 0);
+    EXPECT_EQ(positionOf(Library), 0);
+    app.advance(1);
+
+    Ui::drag(Ui::get(card(0, 1)), {0, -150});
+    app.advance(1);
+    const float dragged = positionOf(Library);
+    EXPECT_GT(dragged, 0);
+
+    app.wheel(Ui::centerOf(Ui::get(card(1, 1))), {0, 1});
+    app.advance(1);
+    EXPECT_NE(positionOf(Library), dragged);
+    EXPECT_TRUE(isOn<KRVMenuScene>());
+}
+
 TEST_F(LibraryPage, WithoutCategoriesItSaysSo) {
     for (const auto& category : catalogue().getFeedCategories())
         category->setShowInFeed(false);
