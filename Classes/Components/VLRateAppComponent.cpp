@@ -57,10 +57,8 @@ void VLRateAppComponent::bindShippedItem() {
 
 VLRateAppComponent::~VLRateAppComponent() {
     VL_TRACE();
-    if (request_) {
-        request_->setResponseCallback({});
+    if (request_.get())
         VLLoadComponent::hide();
-    }
 }
 
 void VLRateAppComponent::onConstruct() {
@@ -114,18 +112,19 @@ void VLRateAppComponent::showFeedback() {
 }
 
 void VLRateAppComponent::sendFeedback() {
-    if (request_ || !messageInput_ || messageInput_->getText().empty())
+    if (request_.get() || !messageInput_ || messageInput_->getText().empty())
         return;
     VLLoadComponent::show();
-    request_ = VLPadsAppManager::shared()->getApi()->sendFeedback(
-        emailInput_ ? emailInput_->getText() : "", messageInput_->getText(), [this](bool sent) { feedbackSent(sent); });
+    request_.set(VLPadsAppManager::shared()->getApi()->sendFeedback(emailInput_ ? emailInput_->getText() : "",
+                                                                    messageInput_->getText(),
+                                                                    [this](bool sent) { feedbackSent(sent); }));
     recordAnswer("rate_app_feedback_submitted");
 }
 
 void VLRateAppComponent::feedbackSent(bool success) {
     const engine::RefPtr<VLRateAppComponent> self(this);
     VLDebug::verb(VL_TAG, "sendFeedback callback - BEGIN");
-    request_.reset();
+    request_.finish();
     VLLoadComponent::hide();
     if (!success)
         VLDebug::error(VL_TAG, "Failed to send user feedback");

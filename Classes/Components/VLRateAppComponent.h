@@ -1,7 +1,7 @@
 #pragma once
 
+#include "API/VLPendingRequest.h"
 #include "Fairy/VLFairyComponent.h"
-#include "engine/HttpRequest.h"
 
 namespace ui {
 class TextInput;
@@ -62,5 +62,5 @@ private:
     ui::TextInput* messageInput_ = nullptr;
     ui::TextInput* emailInput_ = nullptr;
     VLToggle* toggle_ = nullptr;
-    engine::RefPtr<engine::HttpRequest> request_;
+    VLPendingRequest request_;
 };

@@ -6,10 +6,24 @@
 #include "Managers/VLPadsPathResolver.h"
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
+#include "Misc/VLJson.h"
 #include "Misc/VLPath.h"
 #include "Models/Parsers/VLKitPadsParser.h"
+#include "Models/Parsers/VLRecordingParser.h"
 #include "Models/VLSoundFile.h"
 #include "engine/FileUtils.h"
+
+namespace {
+
+/// The description may name any path; only its extension is believed. Empty when it has none.
+std::string audioPathOf(const VLSoundFile* recording) {
+    const std::string extension = engine::FileUtils::getFileExtension(VLPath::lastComponent(recording->getFilePath()));
+    if (extension.empty())
+        return {};
+    return VLPadsAppManager::shared()->getPathResolver()->getRecordingFilePath(recording->getName(), extension);
+}
+
+} // namespace
 
 void VLPadsFileManager::deleteKit(VLKit* kit) const {
     // The caller goes on using the kit, whose last reference may be the user-kits table's.
@@ -25,14 +39,24 @@ void VLPadsFileManager::deleteKit(VLKit* kit) const {
     VLEventBus::shared()->post(velmolib::Event::DbUpdated{});
 }
 
-void VLPadsFileManager::deleteRecording(const VLSoundFile* recording) const {
-    const VLPadsPathResolver* paths = VLPadsAppManager::shared()->getPathResolver();
-    VLFile::remove(paths->getRecordingJsonPath(recording->getName()));
+std::vector<engine::RefPtr<VLDeviceSound>> VLPadsFileManager::getRecordings() const {
+    std::vector<engine::RefPtr<VLDeviceSound>> recordings;
+    for (const std::string& path : VLPadsAppManager::shared()->getPathResolver()->getRecordingsPath()) {
+        rapidjson::Document description;
+        if (!VLJson::parseFile(path, description))
+            continue;
+        VLSoundFile* recording = VLRecordingParser().parse(description);
+        recording->setFilePath(audioPathOf(recording));
+        if (VLPath::isPlainFileName(recording->getName()) && VLFile::exists(recording->getFilePath()))
+            recordings.emplace_back(recording);
+    }
+    return recordings;
+}
 
-    // The description may name any path; only its extension is believed.
-    const std::string extension = engine::FileUtils::getFileExtension(VLPath::lastComponent(recording->getFilePath()));
-    if (!extension.empty())
-        VLFile::remove(paths->getRecordingFilePath(recording->getName(), extension));
+void VLPadsFileManager::deleteRecording(const VLSoundFile* recording) const {
+    VLFile::remove(VLPadsAppManager::shared()->getPathResolver()->getRecordingJsonPath(recording->getName()));
+    if (const std::string audio = audioPathOf(recording); !audio.empty())
+        VLFile::remove(audio);
 }
 
 std::vector<engine::RefPtr<VLDeviceSound>> VLPadsFileManager::getSoundFiles(VLPadsKit* kit) const {

@@ -1,7 +1,6 @@
 #include "Fairy/VLFairyComponent.h"
 
 #include "Misc/VLDebug.h"
-#include "engine/EventDispatcher.h"
 #include "ui/Controller.h"
 
 bool VLFairyComponent::initWithParams(std::unique_ptr<VLFairyComponentParams> params) {
@@ -61,12 +60,8 @@ void VLFairyComponent::onEnter() {
 }
 
 void VLFairyComponent::closeOnBackKey(std::function<void()> close) {
-    engine::EventDispatcher::shared()->addKeyListener(getNode(), [this, close](const engine::KeyEvent& event) {
-        if (event.key != engine::Key::Back || event.pressed)
-            return false;
-        const engine::RefPtr<VLFairyComponent> self(this);
+    VLFairyUtils::onBackKey(this, [this, close = std::move(close)] {
         if (!onBackPressed())
             close();
-        return true;
     });
 }

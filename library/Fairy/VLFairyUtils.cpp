@@ -1,6 +1,7 @@
 #include "Fairy/VLFairyUtils.h"
 
 #include "Fairy/VLSafeArea.h"
+#include "engine/EventDispatcher.h"
 #include "engine/View.h"
 #include "ui/Controller.h"
 #include "ui/Loader.h"
@@ -77,6 +78,17 @@ void VLFairyUtils::addSingleTimeClickListener(ui::Object* object, std::function<
             object->removeClickListener(tag);
         },
         tag);
+}
+
+void VLFairyUtils::onBackKey(ui::Object* object, std::function<void()> handler) {
+    engine::EventDispatcher::shared()->addKeyListener(object->getNode(),
+                                                      [object, handler](const engine::KeyEvent& event) {
+                                                          if (event.key != engine::Key::Back || event.pressed)
+                                                              return false;
+                                                          const engine::RefPtr<ui::Object> held(object);
+                                                          handler();
+                                                          return true;
+                                                      });
 }
 
 void VLFairyUtils::addDownEffect(ui::Object* object, float factor) {

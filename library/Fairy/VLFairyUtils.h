@@ -55,6 +55,8 @@ public:
     /// After the first click, every click listener of `tag` is removed from the object.
     static void addSingleTimeClickListener(ui::Object* object, std::function<void(ui::EventContext&)> handler,
                                            int tag = ui::EventTarget::NoTag);
+    /// While the object is on stage the back key runs `handler`, and does not reach what lies under the object.
+    static void onBackKey(ui::Object* object, std::function<void()> handler);
     /// Scales the object by `factor` while a finger is on it.
     static void addDownEffect(ui::Object* object, float factor);
 

@@ -4,6 +4,7 @@
 #include "Managers/KRV/KRVDBManager.h"
 #include "Managers/KRV/KRVPadsAppManager.h"
 #include "Misc/VLLocalization.h"
+#include "Scenes/KRV/KRVRecordingListScene.h"
 #include "Scenes/KRV/KRVSearchScene.h"
 #include "Strategies/KRV/KRVAppStrategy.h"
 
@@ -23,6 +24,7 @@ void KRVMySongsPage::onConstruct() {
     reloadRecentKits();
 
     bindClick("btnTitle", [this] { KRVSearchScene::open(tiles_.getKits()); });
+    bindClick("btnMyRecording", KRVRecordingListScene::open);
 
     VLLocalization::localizeTextField(this, "btnTitle.title", "app.general.see_all");
     VLLocalization::localizeTextField(this, "btnMyRecording.n25", "app.general.my_recordings");

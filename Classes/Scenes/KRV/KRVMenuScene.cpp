@@ -1,8 +1,10 @@
 #include "Scenes/KRV/KRVMenuScene.h"
 
 #include "Components/Menu/KRVDelegatePaginator.h"
+#include "Components/Menu/KRVFeedbackComponent.h"
 #include "Components/Menu/KRVKitSelectedModalComponent.h"
 #include "Components/Menu/KRVMySongsPage.h"
+#include "Components/Menu/KRVSettingsPage.h"
 #include "Components/Menu/KRVSongLibraryComponent.h"
 #include "Managers/KRV/KRVAnalytics.h"
 #include "Managers/KRV/KRVDBManager.h"
@@ -65,10 +67,11 @@ VLCustomComponents KRVMenuScene::getCustomComponents() {
     VLCustomComponents components = KRVKitSelectedModalComponent::getShippedItems();
     components.insert(components.end(), {
                                             bindItem<KRVSongCard>("ui://MenuNew/componentCardSong"),
-
+                                            bindItem<KRVFeedbackComponent>("ui://MenuNew/feedback"),
                                             bindItem<KRVSongCategoryList>("ui://MenuNew/componentListCategory"),
                                             bindItem<KRVSongLibraryComponent>("ui://MenuNew/pageLibrary"),
                                             bindItem<KRVMySongsPage>("ui://MenuNew/pageMySongs"),
+                                            bindItem<KRVSettingsPage>("ui://MenuNew/pageMore"),
                                         });
     return components;
 }
@@ -150,6 +153,17 @@ void KRVMenuScene::setPage(int index) {
         header_->setText(VLLocalization::getUppercased(page->getTitle()));
         header_->setTrailingMode(page->getTrailingMode());
     }
+}
+
+void KRVMenuScene::showFeedback() {
+    auto* feedback = VLFairyUtils::create<KRVFeedbackComponent>(getPackageName(), "feedback");
+    if (const ui::Object* area = getSafeArea()) {
+        const float banner = getBannerArea() ? getBannerArea()->getHeight() : 0;
+        feedback->setSafeArea({area->getWidth(), area->getHeight() - banner}, area->getPosition());
+    }
+    feedback->setName("feedback");
+    getView()->addChild(feedback);
+    feedback->show();
 }
 
 void KRVMenuScene::onEnter() {

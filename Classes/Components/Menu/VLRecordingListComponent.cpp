@@ -1,0 +1,8 @@
+#include "Components/Menu/VLRecordingListComponent.h"
+
+#include "Managers/VLPadsAppManager.h"
+
+void VLRecordingListComponent::onConstruct() {
+    VLDeviceSoundListComponent::onConstruct();
+    setItems(VLPadsAppManager::shared()->getFileManager()->getRecordings());
+}

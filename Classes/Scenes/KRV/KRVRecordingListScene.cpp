@@ -1,0 +1,96 @@
+#include "Scenes/KRV/KRVRecordingListScene.h"
+
+#include "Components/Menu/KRVNavigationHeader.h"
+#include "Managers/KRV/KRVAnalytics.h"
+#include "Managers/VLPadsAppManager.h"
+#include "Misc/VLLocalization.h"
+#include "engine/Director.h"
+
+KRVRecordingListScene* KRVRecordingListScene::create() {
+    return VLBaseScene::create<KRVRecordingListScene>();
+}
+
+void KRVRecordingListScene::open() {
+    if (VLBaseScene* opener = running())
+        opener->runOnceUntilExit([] { engine::Director::shared()->pushScene(create()); });
+}
+
+VLCustomComponents KRVRecordingListScene::getCustomComponents() {
+    VLSoundFileComponentParams row;
+    row.nameFieldName = "titleSubCategory";
+    row.playButtonName = "thumb";
+    row.playingControllerName = "button";
+    row.playingPageName = "down";
+    row.idlePageName = "up";
+    row.dateFieldName = "date";
+    row.durationFieldName = "titleTime";
+    row.onDeleted = lifetime_.guard([this] { reloadRecordings(); });
+    return {bindItem<KRVRecordingComponent>("ui://MenuNew/componentRecordingRow", row)};
+}
+
+bool KRVRecordingListScene::initWithParams(std::unique_ptr<VLBaseSceneParams> params) {
+    if (!VLPadsBaseScene::initWithParams(std::move(params)))
+        return false;
+    localize("noRecordingsText", "app.general.you_dont_have_any_recordings");
+    localize("noRecordingsHint", "app.menu.recordings.empty_hint");
+    bindClickListener("navigation.btnNavBack", [this] { closeScene(); });
+    if (auto* header = getChild<KRVNavigationHeader>("navigation", false))
+        header->setText(VLLocalization::getUppercased("app.general.my_recordings"));
+    linkList();
+    reloadRecordings();
+    return true;
+}
+
+void KRVRecordingListScene::linkList() {
+    list_.bind(getView(), "listSongs");
+    list_.onInit = [this](KRVRecordingComponent* row) {
+        row->setPlayItemCallback(
+            lifetime_.guard([this, row](VLDeviceSound* sound) { togglePreview(row->getRecordingIndex(), sound); }));
+        tokens_.listen(row->getOnShowMoreOptions(), [this](unsigned index) { toggleOptions(index); });
+    };
+    list_.withDataRenderer(recordings_)->itemRenderer = [this](KRVRecordingComponent* row, auto* recording, int index) {
+        row->setRecordingIndex(static_cast<unsigned>(index));
+        row->setItem(*recording);
+        showState(row);
+    };
+}
+
+void KRVRecordingListScene::showState(KRVRecordingComponent* row) const {
+    if (!row)
+        return;
+    row->showMoreOptions(row->getRecordingIndex() == openOptions_);
+    if (row->getRecordingIndex() == previewer_.getCurrentKey())
+        row->attachPlayer(previewer_.getAudioPlayer());
+    else
+        row->detachPlayer();
+}
+
+void KRVRecordingListScene::togglePreview(unsigned index, const VLDeviceSound* recording) {
+    KRVRecordingComponent* previous = list_.getComponentAtIndex(previewer_.getCurrentKey());
+    previewer_.playOrToggle(index, recording);
+    showState(previous);
+    showState(list_.getComponentAtIndex(index));
+}
+
+void KRVRecordingListScene::toggleOptions(unsigned index) {
+    const auto previous = std::exchange(openOptions_, index);
+    if (previous == index)
+        openOptions_.reset();
+    for (const unsigned changed : {previous.value_or(index), index}) {
+        if (KRVRecordingComponent* row = list_.getComponentAtIndex(changed))
+            row->showMoreOptions(changed == openOptions_);
+    }
+}
+
+void KRVRecordingListScene::reloadRecordings() {
+    previewer_.stop();
+    openOptions_.reset();
+    recordings_ = VLPadsAppManager::shared()->getFileManager()->getRecordings();
+    list_.setNumItems(recordings_.size());
+    VLFairyUtils::setControllerIndex(getView(), "content", recordings_.empty() ? 1 : 0);
+}
+
+void KRVRecordingListScene::onEnter() {
+    VLPadsBaseScene::onEnter();
+    KRVAnalytics::pageSelected("recording");
+}
