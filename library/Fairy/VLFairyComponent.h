@@ -62,6 +62,11 @@ public:
         return out != nullptr;
     }
 
+    /// Does nothing when there is no child at `path`.
+    void setChildText(const std::string& path, const std::string& text) {
+        VLFairyUtils::setText(findChild(path, false), text);
+    }
+
     /// Adds a click listener to the child at `path`, when there is one.
     void bindClick(const std::string& path, std::function<void()> handler);
 

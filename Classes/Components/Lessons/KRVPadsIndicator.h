@@ -3,8 +3,6 @@
 #include "Fairy/VLFairyComponent.h"
 #include "Models/VLPage.h"
 
-#include <array>
-
 struct VLLesson;
 
 /// A miniature of one page of pads that marks those which a lesson uses. Its item has the children "pad1" to "pad12",
@@ -13,11 +11,8 @@ class KRVPadsIndicator : public VLFairyComponent {
 public:
     static KRVPadsIndicator* create();
 
-    void setLesson(const VLLesson& lesson, VLPage page);
+    /// For any component with those children. Throws when one is missing.
+    static void markPads(ui::Component& miniature, const VLLesson& lesson, VLPage page);
 
-protected:
-    void onConstruct() override;
-
-private:
-    std::array<ui::Controller*, VLPage::PadCount> marks_{};
+    void setLesson(const VLLesson& lesson, VLPage page) { markPads(*this, lesson, page); }
 };

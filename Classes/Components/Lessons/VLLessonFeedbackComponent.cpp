@@ -3,7 +3,7 @@
 #include "Audio/VLMemoryPlayer.h"
 #include "Components/KRVFairyUtils.h"
 #include "Components/Lessons/VLLessonMessages.h"
-#include "Components/VLKitListComponent.h"
+#include "Components/Lessons/VLKitLessonListComponent.h"
 #include "Controllers/Lessons/VLLessonController.h"
 #include "Managers/KRV/KRVAnalytics.h"
 #include "Managers/KRV/KRVDBManager.h"
@@ -26,6 +26,7 @@ using Progress = KRVKitLessonUtils;
 /// The time that the bar takes to fill all the way, in seconds.
 constexpr float FullFillTime = 2;
 constexpr float FillDelay = 0.1f;
+constexpr float PreviewDelay = 2.5f;
 constexpr int TempoChunks = 2;
 constexpr float MessageDelay = 1.2f;
 /// Room for the arrow of the bubble above its button.
@@ -48,7 +49,7 @@ void VLLessonFeedbackComponent::onConstruct() {
     retryButton_ = findChild("btn02");
     progress_ = findChild<ui::ProgressBar>("porcent.progress");
     percent_ = findChild("porcent.titlePercent");
-    recommended_ = findChild<VLKitListComponent>("listClass");
+    recommended_ = findChild<VLKitLessonListComponent>("listClass");
 
     setChildText("btn04", VLLocalization::getUppercased("app.class.next_kit"));
     setChildText("porcent.titlePads", VLLocalization::get("app.class.result"));
@@ -77,10 +78,6 @@ void VLLessonFeedbackComponent::onExit() {
     VLFairyComponent::onExit();
     if (fillSound_)
         fillSound_->stop();
-}
-
-void VLLessonFeedbackComponent::setChildText(const std::string& path, const std::string& text) {
-    findChild(path)->setText(text);
 }
 
 void VLLessonFeedbackComponent::setSafeAreaSize(engine::Size size, engine::Vec2 position) {
@@ -246,6 +243,17 @@ void VLLessonFeedbackComponent::finishClass() {
     KRVAnalytics::classFinished(showing_.kitLesson->getKit()->getName(), kit ? kit->getDifficulty() : "");
     setControllerValue("buttons", "endClass");
     VLFairyUtils::setControllerIndex(VLFairyUtils::getLoaderContent(this, "hatAnimation"), "endClass", 1);
+    scheduler_.schedule("start preview", PreviewDelay, [this] {
+        // Unless the user has chosen a song meanwhile, whose preview this would stop.
+        if (nextKit_ && !previewing_)
+            preview(nextKit_);
+    });
+}
+
+void VLLessonFeedbackComponent::preview(KRVKit* kit) {
+    previewing_ = true;
+    recommended_->setSelectedKit(kit);
+    recommended_->playKit(kit);
 }
 
 void VLLessonFeedbackComponent::onKitChosen(VLKit* chosen) {
@@ -257,6 +265,7 @@ void VLLessonFeedbackComponent::onKitChosen(VLKit* chosen) {
         return;
     }
     KRVAnalytics::classFinishedKitSelected(kit->getName(), kit->getDifficulty());
+    preview(kit);
     nextKit_ = kit;
 }
 

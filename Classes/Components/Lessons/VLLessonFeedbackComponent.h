@@ -13,7 +13,7 @@ class ProgressBar;
 class KRVKit;
 class KRVKitLesson;
 class VLKit;
-class VLKitListComponent;
+class VLKitLessonListComponent;
 class VLLessonController;
 class VLMemoryPlayer;
 class VLPadsKit;
@@ -78,7 +78,6 @@ protected:
     void onExit() override;
 
 private:
-    void setChildText(const std::string& path, const std::string& text);
     void showTitles();
     void showBest();
     void showVerdict();
@@ -90,6 +89,7 @@ private:
     void leaveBy(Handler handler);
     void onMainButton();
     void finishClass();
+    void preview(KRVKit* kit);
     void onKitChosen(VLKit* kit);
     void onNextKitSelected();
     void showNextKitModal();
@@ -100,10 +100,11 @@ private:
     ui::Object* retryButton_ = nullptr;
     ui::ProgressBar* progress_ = nullptr;
     ui::Object* percent_ = nullptr;
-    VLKitListComponent* recommended_ = nullptr;
+    VLKitLessonListComponent* recommended_ = nullptr;
     VLPopUpComponent* popUp_ = nullptr;
     engine::RefPtr<KRVKit> nextKit_;
     std::shared_ptr<VLMemoryPlayer> fillSound_;
+    bool previewing_ = false;
     VLSafeScheduler scheduler_;
     VLEventTokens tokens_;
 };

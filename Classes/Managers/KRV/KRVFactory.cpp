@@ -1,6 +1,7 @@
 #include "Managers/KRV/KRVFactory.h"
 
 #include "Ads/VLAdsManager.h"
+#include "Components/Lessons/VLKitLessonScreenComponent.h"
 #include "Components/Menu/KRVKitSelectedModalComponent.h"
 #include "Components/VLKitListComponent.h"
 #include "Components/VLRateAppComponent.h"
@@ -69,6 +70,16 @@ ui::Component* KRVFactory::createOverlay(const engine::Size& size) {
 
 ui::Component* KRVFactory::createDarkOverlay(const engine::Size& size) {
     return createSized("GlobalComponents", "componentBackDarkFullpage", size);
+}
+
+VLKitLessonScreenComponent* KRVFactory::createKitLessonScreen(const engine::Vec2& position, const engine::Size& size,
+                                                              const std::shared_ptr<KRVKitLesson>& lesson) {
+    auto* screen = createSized<VLKitLessonScreenComponent>("MenuScene", "componentLessonScreen", size);
+    if (screen) {
+        screen->setPosition(position);
+        screen->setKitLesson(lesson);
+    }
+    return screen;
 }
 
 VLKitListComponent* KRVFactory::createKitLessonList(const engine::Vec2& position, const engine::Size& size) {

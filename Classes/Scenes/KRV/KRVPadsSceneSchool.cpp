@@ -1,8 +1,9 @@
 #include "Components/Lessons/VLLessonFeedbackComponent.h"
 #include "Components/Lessons/VLLessonStepComponent.h"
 #include "Components/VLHeaderComponent.h"
-#include "Components/VLKitComponent.h"
-#include "Components/VLKitListComponent.h"
+#include "Components/Lessons/VLKitLessonComponent.h"
+#include "Components/Lessons/VLKitLessonListComponent.h"
+#include "Scenes/KRV/KRVKitLessonsScene.h"
 #include "Controllers/Lessons/VLLessonController.h"
 #include "Controllers/Lessons/VLLessonPlan.h"
 #include "Misc/VLCocosThread.h"
@@ -18,17 +19,24 @@ VLCustomComponents KRVPadsScene::getSchoolComponents() {
     VLFairyComponentParams panel;
     panel.translatableItems = {{"btn01", "app.walkthrough.next"}};
 
-    VLKitListComponentParams recommended;
+    VLKitLessonListComponentParams recommended;
     recommended.listName = "listClass";
+    recommended.wiresPreviews = false;
+    recommended.origin = "class_finished";
 
-    VLKitComponentParams recommendedKit;
+    VLKitLessonComponentParams recommendedKit;
     recommendedKit.musicNamePath = "title";
+    recommendedKit.previewPath = "thumbsong";
+    recommendedKit.difficultyPath = "thumbsong.componentDifficulty.title";
+    recommendedKit.highestLessonPath = "classes.title";
+    recommendedKit.lessonCountPath = "classes.n32";
 
     return {
         bindItem<VLLessonFeedbackComponent>("ui://ScreenPadsNew/componentGameOver", panel),
         bindItem<VLLessonStepComponent>("ui://ScreenPadsNew/componentTapCircle"),
-        bindItem<VLKitListComponent>("ui://ScreenPadsNew/componentListClass", recommended),
-        bindItem<VLKitComponent>("ui://ScreenPadsNew/smallKitSchoolItem", recommendedKit),
+        bindItem<VLKitLessonListComponent>("ui://ScreenPadsNew/componentListClass", recommended),
+        bindItem<VLPreviewKitLessonComponent>("ui://MenuNew/thumbEndSchool"),
+        bindItem<VLKitLessonComponent>("ui://ScreenPadsNew/smallKitSchoolItem", recommendedKit),
     };
 }
 
@@ -36,6 +44,9 @@ void KRVPadsScene::linkSchoolMode() {
     schoolModeController_ = getView()->getController("schoolMode");
     lessonController_ = std::make_shared<VLLessonController>(this);
     lessonController_->pageHandler = [this](VLPage page) { animateToPage(page); };
+    bindClickListener("navigationBar.btnLearn", [this] {
+        runOnceUntilExit([this] { leaveTo(KRVKitLessonsScene::createFor(dynamic_cast<KRVKit*>(getKit()))); });
+    });
     onClick(getBaseHeader()->getResetLessonButton(), [this] { lessonController_->resetLesson(); });
     tokens_.listen<events::OnLessonSelected>([this](const auto& selection) { onLessonSelected(selection); });
 

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(SaveRecording, TheCroppedPartIsPreviewedSavedAndShared) {
     record();
-    EXPECT_EQ(Ui::text("inputText.n3"), "Tones");
+    EXPECT_EQ(Ui::text("inputText.n3"), "Night Ferry");
     dragHandle("leftStick", 0.45f);
     dragHandle("rightStick", -2);
     dragHandle("rightStick", 2);
@@ -93,16 +93,16 @@ TEST_F(SaveRecording, ABadNameOrAFailedRenderWritesNothingAndTheScreenGoesOn) {
 }
 
 TEST_F(SaveRecording, OnlyAYesReplacesARecording) {
-    const std::string older = VLDirectory::getWritablePath("Recordings/Tones.flac", true);
+    const std::string older = VLDirectory::getWritablePath("Recordings/Night Ferry.flac", true);
     VLFile::writeString("older", older);
     record();
-    EXPECT_EQ(Ui::text("inputText.n3"), "Tones1");
+    EXPECT_EQ(Ui::text("inputText.n3"), "Night Ferry1");
     for (const char* refusal : {"btn1", "btnQuit"}) {
-        saveAs("Tones");
+        saveAs("Night Ferry");
         Ui::tap(refusal);
         EXPECT_EQ(VLFile::readString(older), "older");
     }
-    saveAs("Tones");
+    saveAs("Night Ferry");
     Ui::tap("btn0");
     app.step();
     EXPECT_NEAR(Clip::read(older).seconds(), 3, 0.05);
