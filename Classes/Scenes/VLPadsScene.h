@@ -132,6 +132,9 @@ public:
     void onExit() override;
 
 protected:
+    /// Pushes `scene`. Without one the screen stays, and can be left by another way.
+    void leaveTo(VLBaseScene* scene);
+
     /// The child of the view that has the place and size of page A.
     static constexpr const char* PadsAreaName = "imgWhiteA";
 
@@ -182,8 +185,6 @@ private:
     void downloadKit(VLPadsKit* kit, Completion done);
     void reportFailedDownload();
     void restoreFullSpeed();
-    /// Pushes `scene`. Without one the screen stays, and can be left by another way.
-    void leaveTo(VLBaseScene* scene);
     engine::Size getOverlaySize() const;
 
     VLHeaderComponent* header_ = nullptr;

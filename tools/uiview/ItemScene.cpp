@@ -2,6 +2,7 @@
 
 #include "ui/Ui.h"
 
+#include <filesystem>
 #include <ostream>
 
 namespace uiview {

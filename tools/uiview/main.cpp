@@ -7,6 +7,7 @@
 #include "engine/Window.h"
 #include "ui/Package.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace {

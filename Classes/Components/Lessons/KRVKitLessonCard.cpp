@@ -26,8 +26,10 @@ void KRVKitLessonCard::setLesson(KRVKit* kit, std::shared_ptr<KRVKitLesson> kitL
             indicator->setLesson(kitLesson_->getLesson(index), page);
     }
     setChildText("titleLesson", VLLocalization::get("app.class.lesson_x", {std::to_string(index + 1)}));
-    VLFairyUtils::setControllerIndex(findChild<ui::Component>("stars", false), "stars", Progress::getLessonsStars(kit, index));
-    setChildText("percentual.titleNumber", std::to_string(Progress::toPercent(Progress::getLessonPrecision(kit, index))) + " %");
+    VLFairyUtils::setControllerIndex(findChild<ui::Component>("stars", false), "stars",
+                                     Progress::getLessonsStars(kit, index));
+    setChildText("percentual.titleNumber",
+                 std::to_string(Progress::toPercent(Progress::getLessonPrecision(kit, index))) + " %");
 }
 
 void KRVKitLessonCard::setStatus(Status status) {
@@ -40,7 +42,8 @@ void KRVKitLessonCard::setStatus(Status status) {
 void KRVKitLessonCard::open() {
     if (status_ == Status::Disabled || !kitLesson_)
         return;
-    KRVAnalytics::lessonSelected(kit_->getName(), status_ == Status::Play ? "play" : "replay", static_cast<int>(index_));
+    KRVAnalytics::lessonSelected(kit_->getName(), status_ == Status::Play ? "play" : "replay",
+                                 static_cast<int>(index_));
     KRVPadsScene::shared()->openLesson(kitLesson_, index_, true);
     engine::Director::shared()->popToRootScene();
 }

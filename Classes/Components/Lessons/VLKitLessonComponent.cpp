@@ -20,7 +20,8 @@ void VLKitLessonComponent::setKit(VLKit* record) {
     setChildText(own.highestLessonPath, std::to_string(KRVKitLessonUtils::getHighestLesson(kit)));
     setChildText(own.lessonCountPath, std::to_string(kit->getNumberOfLessons()));
     setChildText(own.starsPath, std::to_string(KRVKitLessonUtils::getStars(kit)));
-    setChildText(own.maxStarsPath, std::to_string(std::int64_t{KRVKitLessonUtils::MaxStars} * kit->getNumberOfLessons()));
+    setChildText(own.maxStarsPath,
+                 std::to_string(std::int64_t{KRVKitLessonUtils::MaxStars} * kit->getNumberOfLessons()));
     setChildText(own.difficultyPath, KRVLocalizationHelper::localizeDifficulty(kit->getDifficulty()));
     if (preview_)
         preview_->setKit(kit);

@@ -75,7 +75,8 @@ void VLKitLessonListComponent::showLessonGuide() {
     guide_ = std::make_unique<VLGuide>(this);
     guide_->createPhase("Present lesson menu")
         ->onEnter([this] {
-            auto* cell = dynamic_cast<VLKitLessonComponent*>(getList()->getRow(std::min(getList()->getItemCount(), GuidedItem) - 1));
+            auto* cell = dynamic_cast<VLKitLessonComponent*>(
+                getList()->getRow(std::min(getList()->getItemCount(), GuidedItem) - 1));
             if (auto* target = cell ? VLFairyUtils::findChild(cell->getPreviewComponent(), "n35", false) : nullptr) {
                 infoPopUp_->setText(VLLocalization::get("app.fg_tap_here_listen_song_preview"));
                 infoPopUp_->highlight(target, true, GuideOffset.y, GuideOffset.x);

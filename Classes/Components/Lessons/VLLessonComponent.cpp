@@ -24,7 +24,8 @@ void VLLessonComponent::setLesson(const std::shared_ptr<KRVKitLesson>& kitLesson
 
     setControllerIndex("backgroundSelect", index == highest);
     setChildText(own.titleName, VLLocalization::get("app.class.lesson_x", number));
-    setChildText("percentual.n38", std::to_string(Progress::toPercent(Progress::getLessonPrecision(kit, index))) + " %");
+    setChildText("percentual.n38",
+                 std::to_string(Progress::toPercent(Progress::getLessonPrecision(kit, index))) + " %");
     VLFairyUtils::setControllerIndex(findChild<ui::Component>("stars", false), "stars", stars);
     setControllerIndex("showTime", lesson.isShowtime());
     setChildText("titleShowtime", VLLocalization::get("app.class.showtime_x", number));
@@ -32,7 +33,9 @@ void VLLessonComponent::setLesson(const std::shared_ptr<KRVKitLesson>& kitLesson
     using Status = KRVKitLessonCard::Status;
     static constexpr std::pair<const char*, const char*> Labels[] = {
         {".title", "app.class.play"}, {".replay", "app.class.replay"}, {".disabled", "app.general.disabled"}};
-    const auto status = static_cast<int>(index > highest ? Status::Disabled : stars > 0 ? Status::Replay : Status::Play);
+    const auto status = static_cast<int>(index > highest ? Status::Disabled
+                                         : stars > 0     ? Status::Replay
+                                                         : Status::Play);
     setControllerIndex("status", status);
     VLLocalization::localize(this, own.buttonName + Labels[status].first, Labels[status].second, true);
 

@@ -2,8 +2,8 @@
 
 #include "Audio/VLMemoryPlayer.h"
 #include "Components/KRVFairyUtils.h"
-#include "Components/Lessons/VLLessonMessages.h"
 #include "Components/Lessons/VLKitLessonListComponent.h"
+#include "Components/Lessons/VLLessonMessages.h"
 #include "Controllers/Lessons/VLLessonController.h"
 #include "Managers/KRV/KRVAnalytics.h"
 #include "Managers/KRV/KRVDBManager.h"

@@ -15,7 +15,8 @@ void VLLessonListComponent::onConstruct() {
         if (auto* lesson = row->as<VLLessonComponent>())
             lesson->setLesson(kitLesson_, static_cast<unsigned>(index));
     });
-    list_->addEventListener(ui::UIEvent::ItemClick, [this](ui::EventContext& context) { select(list_->getItemIndex(context.getItem())); });
+    list_->addEventListener(ui::UIEvent::ItemClick,
+                            [this](ui::EventContext& context) { select(list_->getItemIndex(context.getItem())); });
 }
 
 void VLLessonListComponent::setKit(std::shared_ptr<KRVKitLesson> kitLesson) {

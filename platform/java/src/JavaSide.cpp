@@ -32,7 +32,7 @@ void copyText(JNIEnv* env, jclass, jstring text) {
 
 JavaVM* createVm(const Options& options) {
     std::vector<std::string> texts = {
-        "-Djava.class.path=" + options.shareFolder + "/korvo.jar", "-Dkorvo.version=" KORVO_VERSION,
+        "-Djava.class.path=" + options.shareFolder + "/korvo.jar", std::string("-Dkorvo.version=") + KORVO_VERSION,
         "-Dkorvo.storePage=" + options.storePage, "-Dfile.encoding=UTF-8",
         // The Java side is small and mostly idle, and the host handles the signals that end the app.
         "-Xms4m", "-Xmx64m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData", "-Xrs"};

@@ -42,7 +42,10 @@ protected:
         app.step(2);
     }
 
+    /// Once the tap's own sound has passed.
     bool soundsSoon() {
+        app.advance(0.5f);
+        app.audio.take();
         return app.stepUntil([this] { return app.audio.take().peak() > 0.02f; });
     }
     bool isQuiet() {
@@ -72,7 +75,6 @@ TEST_F(LessonMenus, LearnListsTheProgressAndOpensOnlyAnUnlockedLesson) {
     tap("navigationBar.btnLearn");
     EXPECT_THAT(Ui::showingTexts(), testing::IsSupersetOf({"73 %", "Lesson 2", "REPLAY", "PLAY", "LOCKED"}));
     EXPECT_EQ(Ui::text("infoStars.title") + '/' + Ui::text("infoStars.n32"), "2/18");
-    app.savePng("/tmp/l1.png");
     tap("listLessons.listFeed.2.btnPlay");
     EXPECT_NE(VLBaseScene::running(), &scene());
 
@@ -106,10 +108,10 @@ TEST_F(LessonMenus, AFinishedClassPreviewsTheNextSongUntilThePanelCloses) {
     player.play();
     tap("lessonResult.btn01");
     app.advance(3);
-    ASSERT_TRUE(app.stepUntil([this] { return testing::Matches(Contains(Contains("class_audio_preview")))(app.java.calls("AnalyticsEvent.send")); }));
-    app.audio.take();
+    ASSERT_TRUE(app.stepUntil([this] {
+        return testing::Matches(Contains(Contains("class_audio_preview")))(app.java.calls("AnalyticsEvent.send"));
+    }));
     EXPECT_TRUE(soundsSoon());
-    app.savePng("/tmp/l2.png");
     LessonPlayer::controller().closeSchoolMode();
     EXPECT_TRUE(isQuiet());
 }
@@ -138,7 +140,8 @@ TEST_F(LessonMenus, ACategorysPreviewStopsThroughItsHook) {
     params.listName = "list";
     params.customSelectedKitHandler = [](auto...) {};
     params.stopHooks = std::make_shared<std::vector<std::function<void()>>>();
-    show<KRVCategoryLessonKitListComponent>("ui://MenuScene/listSchool", params).setCategory(manager().getDatabase()->getCategory("easy"));
+    show<KRVCategoryLessonKitListComponent>("ui://MenuScene/listSchool", params)
+        .setCategory(manager().getDatabase()->getCategory("easy"));
     tap("shown.list.1.thumbsong");
     EXPECT_TRUE(soundsSoon());
     params.stopHooks->at(0)();
@@ -157,11 +160,14 @@ TEST_F(LessonMenus, TheFactorysLessonScreenReportsUnlockedLessonsAndBack) {
     bindItem<VLLessonListComponent>("ui://MenuScene/lessonList", list).install();
     bindItem<VLLessonComponent>("ui://MenuScene/lessonRow", row).install();
     bindItem<VLKitLessonScreenComponent>("ui://MenuScene/componentLessonScreen").install();
-    scene().getLessonLoader().loadKitLesson(kit, [&](const auto& lessons) {
-        VLKitLessonScreenComponent* screen = KRVFactory().createKitLessonScreen({}, ui::Screen::getSize(), lessons);
-        screen->setBackAction([&] { chosen.push_back(-1); });
-        scene().showOverlay(screen);
-    }, [](const std::string& error) { FAIL() << error; });
+    scene().getLessonLoader().loadKitLesson(
+        kit,
+        [&](const auto& lessons) {
+            VLKitLessonScreenComponent* screen = KRVFactory().createKitLessonScreen({}, ui::Screen::getSize(), lessons);
+            screen->setBackAction([&] { chosen.push_back(-1); });
+            scene().showOverlay(screen);
+        },
+        [](const std::string& error) { FAIL() << error; });
 
     EXPECT_THAT(Ui::showingTexts(), testing::IsSupersetOf({"73 %", "Showtime 5", "REPLAY", "LOCKED"}));
     for (const char* path : {"n8.list.2.btnPlay", "n8.list.1.btnPlay", "btnBack"})

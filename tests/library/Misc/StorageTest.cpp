@@ -14,7 +14,6 @@
 
 #include <csignal>
 
-using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 namespace {

@@ -12,7 +12,6 @@
 
 #include <gmock/gmock.h>
 
-using engine::Color3;
 using testing::ElementsAre;
 
 TEST(Text, TransformsAndFormats) {

@@ -1,5 +1,7 @@
 #include "Stage.h"
 
+#include <filesystem>
+
 namespace {
 
 using ui::Package;

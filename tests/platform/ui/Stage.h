@@ -6,6 +6,7 @@
 #include "support/Engine.h"
 #include "support/Ui.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace engine {

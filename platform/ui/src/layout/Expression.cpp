@@ -1,6 +1,7 @@
 #include "layout/Expression.h"
 
 #include <charconv>
+#include <map>
 #include <stdexcept>
 
 namespace ui {
