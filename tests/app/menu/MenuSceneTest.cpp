@@ -20,7 +20,8 @@ TEST_F(Menu, TabsSetTheHeaderAndKeepTheirPages) {
         bool searches;
     };
     const Tab tabs[] = {{"btnTabSongs", "paginator.pageMySongs", "MY MUSIC", false},
-                        {"btnTabLibrary", "paginator.pageLibrary", "LIBRARY", true}};
+                        {"btnTabLibrary", "paginator.pageLibrary", "LIBRARY", true},
+                        {"btnTabMore", "paginator.pageMore", "MORE", false}};
     std::map<std::string, engine::RefPtr<ui::Object>> pages;
     for (int round = 0; round < 2; ++round) {
         for (const Tab& tab : tabs) {
