@@ -1,5 +1,6 @@
 #include "Scenes/VLMenuScene.h"
 
+#include "Components/Menu/VLMenuCategoriesComponent.h"
 #include "Components/VLCategoryKitListComponent.h"
 #include "Components/VLKitSelectedEvent.h"
 #include "Managers/VLAppEvents.h"
@@ -44,6 +45,7 @@ bool VLMenuScene::initWithParams(std::unique_ptr<VLBaseSceneParams> params) {
 
 void VLMenuScene::linkComponents() {
     const VLMenuSceneParams& paths = menuParams();
+    findChild(paths.categoriesComponentPath, categories_);
     if (auto* quit = getChild<ui::Button>(paths.quitButtonPath, false))
         quit->addClickListener([this](ui::EventContext&) { runOnceUntilExit([this] { closeMenu(); }); });
     bindClickListener(paths.kitEditorButtonPath, [this] { runOnceUntilExit([this] { openKitEditor(); }); });
@@ -96,7 +98,10 @@ void VLMenuScene::onKitSelected(const velmolib::Event::KitSelected& event) {
     });
 }
 
-void VLMenuScene::updateCategoriesFromDb() {}
+void VLMenuScene::updateCategoriesFromDb() {
+    if (categories_)
+        categories_->updateCategories(VLAppManager::shared()->getDatabase()->getFeedCategories());
+}
 
 void VLMenuScene::showCategory(VLCategory* category) {
     VL_TRACE();

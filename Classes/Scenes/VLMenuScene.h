@@ -52,5 +52,5 @@ private:
     void onKitSelected(const velmolib::Event::KitSelected& event);
     void onCategoryClosed();
 
-    [[maybe_unused]] VLMenuCategoriesComponent* categories_ = nullptr;
+    VLMenuCategoriesComponent* categories_ = nullptr;
 };

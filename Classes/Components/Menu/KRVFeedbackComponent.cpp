@@ -14,8 +14,9 @@
 
 namespace {
 
-/// Of the controller "modalFeedback".
-enum Page { Hidden, Faces, Form };
+// Pages of the controller "modalFeedback".
+constexpr int Hidden = 0;
+constexpr int Form = 2;
 
 constexpr int BestScore = 5;
 

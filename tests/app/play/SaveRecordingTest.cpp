@@ -71,6 +71,12 @@ TEST_F(SaveRecording, TheCroppedPartIsPreviewedSavedAndShared) {
     EXPECT_EQ(VLJson::getString(description, "duration"), "00:01");
     EXPECT_THAT(app.java.calls("VLShare.shareFile"), ElementsAre(ElementsAre(app.path("Recordings/Só o fim.flac"))));
     EXPECT_THAT(lastEvent("rec_kit_saved"), testing::Contains("shared=true"));
+
+    for (const char* button : {"navigationBar.btnBackMenu", "btnTabSongs", "paginator.pageMySongs.btnMyRecording"}) {
+        Ui::tap(button);
+        app.step(2);
+    }
+    EXPECT_EQ(Ui::text("listSongs.0.titleSubCategory"), "Só o fim");
 }
 
 TEST_F(SaveRecording, ABadNameOrAFailedRenderWritesNothingAndTheScreenGoesOn) {

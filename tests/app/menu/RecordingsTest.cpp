@@ -1,0 +1,201 @@
+#include "Managers/KRV/KRVPathResolver.h"
+#include "MenuFixture.h"
+#include "Misc/VLFile.h"
+#include "Misc/VLJson.h"
+#include "Models/Parsers/VLRecordingParser.h"
+#include "Scenes/KRV/KRVMenuScene.h"
+#include "Scenes/KRV/KRVRecordingListScene.h"
+#include "ui/Ui.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using test::Ui;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class Recordings : public test::Menu {
+protected:
+    static std::string file(const std::string& name) {
+        return KRVPadsAppManager::shared()->getPathResolver()->getRecordingsFolderPath() + "/" + name;
+    }
+
+    static void describe(const std::string& fileName, const std::string& name, const std::string& storedPath) {
+        VLSoundFile* recording = engine::create<VLSoundFile>();
+        recording->setName(name);
+        recording->setFilePath(storedPath);
+        recording->setDate("26/12/2026");
+        recording->setDuration("00:04");
+        rapidjson::Document document;
+        ASSERT_TRUE(VLJson::save(VLRecordingParser().toJson(recording, document), file(fileName)));
+    }
+
+    static void save(const std::string& name, double hertz = 440, double seconds = 4) {
+        describe(name + ".json", name, test::Clip::tone(hertz, seconds).write(file(name + ".flac")));
+    }
+
+    void open() {
+        tap("btnTabSongs");
+        tap(MySongs + ".btnMyRecording");
+        ASSERT_TRUE(isOn<KRVRecordingListScene>());
+    }
+
+    static ui::List& list() { return Ui::get<ui::List>("listSongs"); }
+    static std::string row(int index) { return "listSongs." + std::to_string(index); }
+    static std::string nameAt(int index) { return Ui::text(row(index) + ".titleSubCategory"); }
+    static bool showsPlaying(int index) { return pageOf(row(index) + ".thumb", "button") == "down"; }
+    static double progress(int index) { return Ui::get<ui::ProgressBar>(row(index) + ".progressBar").getValue(); }
+
+    static Texts names() {
+        Texts found;
+        for (int index = 0; index < list().getItemCount(); ++index)
+            found.push_back(nameAt(index));
+        return found;
+    }
+
+    double play(int index) {
+        tap(row(index) + ".thumb");
+        app.stepUntil([&] { return progress(index) > 5; });
+        app.audio.take();
+        app.advance(0.3f);
+        return app.audio.take().pitch();
+    }
+
+    void askToDelete(int index) {
+        if (!Ui::isShowing(row(index) + ".moreButtons"))
+            tap(row(index) + ".btnMoreList");
+        tap(row(index) + ".moreButtons.btnTrash");
+        app.advance(0.3f);
+    }
+};
+
+TEST_F(Recordings, AnEmptyListSaysSoAndBothWaysBackLeadToTheMenu) {
+    open();
+    EXPECT_TRUE(shows("No recordings yet"));
+    EXPECT_THAT(app.events("page_selected"), Contains(ElementsAre("page=\"recording\"")));
+    Ui::tap("navigation.btnNavBack");
+    tap("navigation.btnNavBack");
+    ASSERT_TRUE(isOn<KRVMenuScene>());
+    open();
+    pressBack();
+    EXPECT_TRUE(isOn<KRVMenuScene>());
+}
+
+TEST_F(Recordings, OnlyThoseWithTheirAudioInTheFolderAreListed) {
+    save("Plain");
+    save("Moved");
+    describe("Moved.json", "Moved", "/old/phone/Other.FLAC");
+    describe("Lost.json", "Lost", file("Lost.flac"));
+    describe("Escape.json", "../Escape", test::Clip::tone(440, 1).write(file("../Escape.flac")));
+    describe("Nameless.json", "", file("Plain.flac"));
+    describe("Itself.json", "Itself.json", "");
+    VLFile::writeString("{\"name\": ", file("Broken.json"));
+    VLFile::writeString("[1]", file("List.json"));
+    open();
+
+    EXPECT_THAT(names(), UnorderedElementsAre("Plain", "Moved"));
+    EXPECT_EQ(Ui::text(row(0) + ".date"), "26/12/2026");
+    EXPECT_EQ(Ui::text(row(0) + ".titleTime"), "00:04");
+    EXPECT_FALSE(shows("No recordings yet"));
+    EXPECT_NEAR(play(nameAt(0) == "Moved" ? 0 : 1), 440, 5);
+}
+
+TEST_F(Recordings, OnePlaysAtATimeUntilItIsStoppedEndsOrTheScreenIsLeft) {
+    save("440", 440);
+    save("660", 660);
+    open();
+    EXPECT_NEAR(play(0), std::stod(nameAt(0)), 5);
+    EXPECT_NEAR(play(1), std::stod(nameAt(1)), 5);
+    EXPECT_FALSE(showsPlaying(0));
+    EXPECT_EQ(progress(0), 0);
+    EXPECT_TRUE(showsPlaying(1));
+
+    tap(row(1) + ".thumb");
+    EXPECT_FALSE(showsPlaying(1));
+    EXPECT_FALSE(isAudible());
+
+    play(0);
+    EXPECT_TRUE(app.stepUntil([] { return !showsPlaying(0); }));
+    EXPECT_NEAR(play(0), std::stod(nameAt(0)), 5);
+    pressBack();
+    EXPECT_FALSE(isAudible());
+}
+
+TEST_F(Recordings, ADamagedOneDoesNotStayShownAsPlaying) {
+    save("Damaged");
+    VLFile::writeString("not audio", file("Damaged.flac"));
+    open();
+    tap(row(0) + ".thumb");
+    EXPECT_TRUE(app.stepUntil([] { return !showsPlaying(0); }, 5));
+}
+
+TEST_F(Recordings, OneRowAtATimeOffersToShare) {
+    save("First take");
+    save("A long night on the ferry, with a second chorus");
+    open();
+    tap(row(0) + ".btnMoreList");
+    tap(row(1) + ".btnMoreList");
+    EXPECT_FALSE(Ui::isShowing(row(0) + ".moreButtons"));
+    play(0);
+
+    tap(row(1) + ".moreButtons.btnShare");
+    const auto shared = app.java.calls("VLShare.shareFile");
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_TRUE(std::filesystem::equivalent(shared[0].at(0), file(nameAt(1) + ".flac")));
+    EXPECT_EQ(app.events("rec_audio_shared").size(), 1u);
+    tap(row(1) + ".btnMoreList");
+    EXPECT_FALSE(Ui::isShowing(row(1) + ".moreButtons"));
+}
+
+TEST_F(Recordings, DeletingAsksFirstAndLeavesNothingOfTheRecording) {
+    save("One");
+    save("v1.2");
+    open();
+    const std::string kept = nameAt(1);
+    askToDelete(0);
+    tap("btn0");
+    askToDelete(0);
+    pressBack();
+    ASSERT_EQ(names().size(), 2u);
+
+    play(0);
+    askToDelete(0);
+    tap("btn1");
+    EXPECT_THAT(names(), ElementsAre(kept));
+    EXPECT_FALSE(showsPlaying(0));
+    EXPECT_FALSE(Ui::isShowing(row(0) + ".moreButtons"));
+    EXPECT_FALSE(isAudible());
+    EXPECT_EQ(app.events("rec_audio_removed").size(), 1u);
+
+    askToDelete(0);
+    tap("btn1");
+    EXPECT_TRUE(shows("No recordings yet"));
+    EXPECT_TRUE(std::filesystem::is_empty(file("")));
+}
+
+TEST_F(Recordings, AReusedRowAnswersOnlyForTheRecordingThatItShows) {
+    for (int take = 0; take < 30; ++take)
+        save("Take " + std::to_string(take), 440, 3);
+    open();
+    const std::string first = nameAt(0);
+    play(0);
+    tap(row(0) + ".btnMoreList");
+
+    list().scrollToItem(29);
+    for (int index = 22; index < 30; ++index) {
+        EXPECT_FALSE(showsPlaying(index));
+        EXPECT_FALSE(Ui::isShowing(row(index) + ".moreButtons"));
+    }
+    list().scrollToItem(0);
+    EXPECT_TRUE(showsPlaying(0));
+
+    askToDelete(0);
+    list().scrollToItem(29);
+    tap("btn1");
+    EXPECT_FALSE(VLFile::exists(file(first + ".flac")));
+    EXPECT_EQ(list().getItemCount(), 29);
+}
+
+} // namespace
