@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* DefaultKitsFolder = "initial/krv/lessons/";
+const std::string DefaultKitsFolder = "initial/krv/lessons/";
 constexpr const char* RecentKitsKey = "recent_kits";
 constexpr size_t MaxRecentKits = 12;
 
@@ -24,7 +24,7 @@ constexpr size_t MaxRecentKits = 12;
 void KRVPadsAppManager::checkDefaultKit() {
     VL_TRACE();
     auto config = VLJson::document();
-    VLJson::parseFile(std::string(DefaultKitsFolder) + "default_kit_config.json", config);
+    VLJson::parseFile(DefaultKitsFolder + "default_kit_config.json", config);
     const auto entries = VLJson::getArray(config, "kits").GetArray();
     if (entries.Empty())
         return VLDebug::error(VL_TAG, "The app has no default kit.", true);
