@@ -159,8 +159,6 @@ protected:
 
     /// The link that the import scene is to open.
     std::string pendingImportLink;
-    /// True while a guide starts the lesson's modes itself.
-    bool guideActive = false;
     engine::RefPtr<VLPopUpComponent> infoPopUp_;
     engine::RefPtr<VLLOModalComponent> liveOpsModal_;
     VLEventTokens tokens_;

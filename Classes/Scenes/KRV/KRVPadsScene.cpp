@@ -4,6 +4,7 @@
 #include "Components/VLHeaderComponent.h"
 #include "Components/VLNotificationComponent.h"
 #include "Components/VLRecordButtonComponent.h"
+#include "Controllers/Lessons/KRVSchoolGuides.h"
 #include "Controllers/Lessons/VLLessonController.h"
 #include "Controllers/VLSkinController.h"
 #include "Controllers/VLTutorialController.h"
@@ -81,6 +82,7 @@ bool KRVPadsScene::initWithParams(std::unique_ptr<VLBaseSceneParams>) {
 
     getTutorialController()->pageHandler = [this](VLPage page) { animateToPage(page); };
     infoPopUp_ = KRVFairyUtils::createPopUp(getView());
+    guides_ = std::make_unique<KRVSchoolGuides>(*this, *lessonController_, *infoPopUp_);
     onClick(getBaseHeader()->getShowMoreButton(), [this] { onShowMorePressed(); });
     getChild(PadsAreaName)->addEventListener(ui::UIEvent::SizeChanged, [this](auto&) { adjustPadsSize(); });
 
@@ -236,6 +238,7 @@ void KRVPadsScene::onEnterTransitionDidFinish() {
         lessonController_->setScalingImmediately(false);
         openMenu(false);
     }
+    offerSchoolMode();
 }
 
 VLBaseScene* KRVPadsScene::createMenuScene(bool showInterstitial) {

@@ -5,6 +5,7 @@
 #include "Models/VLPage.h"
 #include "Scenes/VLPadsScene.h"
 
+class KRVSchoolGuides;
 class VLLessonController;
 
 /// Korvo's play screen. There is one, and it is the root of the scene stack for the whole run.
@@ -80,11 +81,13 @@ private:
 
     static VLCustomComponents getSchoolComponents();
     void linkSchoolMode();
+    void offerSchoolMode();
     void leaveSchoolMode();
     void endLessonUnlessOf(const VLPadsKit* kit);
     void onLessonSelected(const events::OnLessonSelected& selection);
 
     std::shared_ptr<VLLessonController> lessonController_;
+    std::unique_ptr<KRVSchoolGuides> guides_;
     ui::Controller* schoolModeController_ = nullptr;
     KRVKitLessonLoader lessonLoader_;
     bool menuOnNextEnter_ = false;

@@ -3,6 +3,7 @@
 #include "Components/Lessons/VLLessonFeedbackComponent.h"
 #include "Components/Lessons/VLLessonStepComponent.h"
 #include "Components/VLHeaderComponent.h"
+#include "Controllers/Lessons/KRVSchoolGuides.h"
 #include "Controllers/Lessons/VLLessonController.h"
 #include "Controllers/Lessons/VLLessonPlan.h"
 #include "Misc/VLCocosThread.h"
@@ -67,6 +68,15 @@ void KRVPadsScene::endLessonUnlessOf(const VLPadsKit* kit) {
     lessonController_->getOnLessonClosed().invoke();
 }
 
+void KRVPadsScene::offerSchoolMode() {
+    if (lessonController_->isRunning())
+        return;
+    if (KRVKitLessonUtils::shouldSuggestSchoolMode())
+        guides_->checkIfShouldSuggestSchoolMode();
+    else if (KRVKitLessonUtils::shouldIntroduceSchoolMode())
+        guides_->introduceSchoolMode();
+}
+
 void KRVPadsScene::leaveSchoolMode() {
     lessonController_->stop();
     if (schoolModeController_)
@@ -80,7 +90,7 @@ void KRVPadsScene::openLesson(std::shared_ptr<KRVKitLesson> kitLesson, unsigned 
     openKit(kit, [=, this] {
         if (!lessonController_->openLesson(kitLesson, lessonIndex))
             return;
-        if (startNow && !guideActive)
+        if (startNow && !guides_->isGuideActive())
             lessonController_->start(hasStars ? VLLessonMode::Play : VLLessonMode::Listen);
         if (schoolModeController_)
             schoolModeController_->setSelectedIndex(1);

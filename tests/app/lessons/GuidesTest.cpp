@@ -1,0 +1,153 @@
+#include "Components/Guide/VLGuideComponents.h"
+#include "Components/Guide/VLSimpleGuide.h"
+#include "Components/Lessons/VLLessonFeedbackComponent.h"
+#include "Controllers/Lessons/VLLessonController.h"
+#include "Models/Lessons/KRVKitLessonUtils.h"
+#include "Scenes/KRV/KRVPadsScene.h"
+#include "UI/VLPopUpComponent.h"
+#include "support/App.h"
+#include "support/LessonPlayer.h"
+
+#include <gmock/gmock.h>
+
+using test::LessonPlayer;
+using test::Ui;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+class Guides : public testing::Test {
+protected:
+    static KRVPadsScene& scene() { return *KRVPadsScene::shared(); }
+
+    /// The guides' bubble as one line; empty when it is hidden.
+    static std::string hint() {
+        std::string text = scene().getInfoPopUp()->isShown() ? VLFairyUtils::findChild(scene().getInfoPopUp(), "title")->getText() : "";
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    }
+
+    void tap(const std::string& path) {
+        app.advance(0.5f);
+        Ui::tap(path);
+        app.step(2);
+    }
+
+    /// Listens, reads the picture of the hands, and plays the lesson to its result.
+    void follow(const std::string& hands, const std::string& firstStepHint, float lateBy = 0) {
+        player.listen();
+        EXPECT_THAT(Ui::text("n1.n4"), HasSubstr(hands));
+        app.advance(0.5f); app.savePng("/tmp/g3.png");
+        tap("n1.n3");
+        EXPECT_THAT(hint(), HasSubstr(firstStepHint));
+        app.advance(0.5f); app.savePng("/tmp/g4.png");
+        player.play(lateBy);
+        EXPECT_EQ(hint(), "");
+    }
+
+    void next(unsigned lesson) {
+        tap("lessonResult.btn01");
+        player.awaitLesson(lesson);
+    }
+
+    test::App app;
+    LessonPlayer player{app};
+};
+
+} // namespace
+
+TEST_F(Guides, ANewUserIsLedThroughEachGuideOnce) {
+    app.goToPads(true);
+    app.advance(0.5f); app.savePng("/tmp/g1.png");
+    tap("modalTutorial.btnYes");
+    player.awaitLesson(0);
+    app.advance(5);
+    app.savePng("/tmp/g2.png");
+    EXPECT_THAT(hint(), HasSubstr("hear the lesson"));
+    EXPECT_TRUE(LessonPlayer::controller().isPaused());
+    tap("navigationSchool.playTxt");
+    EXPECT_EQ(LessonPlayer::controller().getMode(), VLLessonMode::Listen);
+    tap("navigationSchool.listenTxt");
+    follow("right thumb", "ball");
+    next(1);
+    follow("left thumb", "ring");
+    next(2);
+    follow("both thumbs", "both lit pads");
+    next(3);
+    EXPECT_THAT(hint(), HasSubstr("skip ahead"));
+    tap("navigationSchool.playTxt");
+    EXPECT_THAT(hint(), HasSubstr("listen again"));
+    player.play();
+
+    for (unsigned lesson = 0; lesson < 4; ++lesson) {
+        player.open(scene().getKit(), lesson);
+        EXPECT_EQ(hint(), "") << lesson;
+        EXPECT_FALSE(Ui::isShowing("n1.n3")) << lesson;
+    }
+    EXPECT_FALSE(KRVKitLessonUtils::shouldIntroduceSchoolMode());
+}
+
+TEST_F(Guides, AFailedFirstLessonStartsItsGuideAgainAndClosingEndsIt) {
+    app.goToPads();
+    player.open(scene().getKit(), 0);
+    tap("navigationSchool.listenTxt");
+    follow("right thumb", "ball", 1.5f);
+    ASSERT_FALSE(Ui::get<VLLessonFeedbackComponent>("lessonResult").wasApproved());
+    tap("lessonResult.btn02");
+    EXPECT_THAT(hint(), HasSubstr("hear the lesson"));
+
+    tap("navigationSchool.btnClose");
+    EXPECT_EQ(hint(), "");
+    player.open(scene().getKit(), 0);
+    EXPECT_FALSE(LessonPlayer::controller().isPaused());
+}
+
+TEST_F(Guides, DecliningTheIntroductionLeavesAHintUntilTheNextClick) {
+    app.goToPads(true);
+    tap("modalTutorial.btnNo");
+    EXPECT_THAT(hint(), HasSubstr("first lesson"));
+    app.advance(0.5f); app.savePng("/tmp/g5.png");
+    tap("navigationBar.btnLearn");
+    tap("btnBack");
+    EXPECT_EQ(hint(), "");
+    EXPECT_FALSE(Ui::isShowing("modalTutorial"));
+}
+
+TEST_F(Guides, TheFirstOpenGuideShowsItsMessagesAndItsHand) {
+    app.goToPads();
+    VLSimpleGuide guide(&scene());
+    auto* message = engine::create<VLGuideMessageStep>();
+    message->message = "Record here";
+    message->target = &Ui::get("navigationBar.btnLearn");
+    auto* hand = engine::create<VLGuideAnimationStep>();
+    hand->target = hand->handTarget = scene().getPad(4);
+    hand->startPosition = {1, 1};
+    hand->duration = 1;
+    hand->advancesOnBackgroundTap = true;
+    int acts = 0;
+    hand->callback = [&acts] { ++acts; };
+    guide.steps = {message, hand};
+    bool finished = false;
+    guide.onGuideFinished([&finished] { finished = true; });
+
+    guide.show();
+    ui::Component* highlight = scene().getView()->getChildAt(scene().getView()->getChildCount() - 1)->as<ui::Component>();
+    const ui::Object& box = *highlight->getChildAt(1);
+    EXPECT_THAT(Ui::showingTexts(), Contains("Record here"));
+    EXPECT_EQ(box.getX() + box.getWidth(), ui::Screen::getSize().width);
+    Ui::tap(box);
+    app.advance(1.1f);
+    EXPECT_EQ(acts, 2);
+    EXPECT_NEAR(highlight->getChildAt(2)->getPosition().distance(Ui::centerOf(*hand->target)), 0, 1);
+    Ui::tap(*hand->target);
+    EXPECT_EQ(acts, 3);
+    EXPECT_TRUE(finished);
+    EXPECT_THAT(app.java.calls("AnalyticsEvent.send"), Contains(Contains("first_guide_completed")));
+
+    auto* overlay = bindItem<VLGuideTutorialComponent>("ui://ScreenPads/OverlayComponent").instantiate()->as<VLGuideTutorialComponent>();
+    overlay->setContinueHandler([&acts] { ++acts; });
+    scene().showOverlay(overlay);
+    Ui::tap(*overlay);
+    EXPECT_EQ(acts, 4);
+}
