@@ -59,7 +59,15 @@ ui::Object* Ui::find(const std::string& path) {
         if (ui::Object* found = findIn(*layer, path))
             return found;
     }
-    return findIn(&root(), path);
+    if (ui::Object* found = findIn(&root(), path))
+        return found;
+    // A dialog that a guide has put inside the view.
+    const auto* view = layers.empty() ? nullptr : layers.front()->as<ui::Component>();
+    for (int i = view ? view->getChildCount() : 0; i-- > 0;) {
+        if (ui::Object* found = view->getChildAt(i)->getName().empty() ? findIn(view->getChildAt(i), path) : nullptr)
+            return found;
+    }
+    return nullptr;
 }
 
 bool Ui::isShowing(const std::string& path) {

@@ -30,7 +30,8 @@ void VLGuideMessageComponent::config(const VLGuideMessageStep& step) {
     const engine::Rect target(step.target->localToGlobal(), step.target->getSize());
     setPosition(within(target.x, safe.minX(), safe.maxX() - getWidth()),
                 within(target.maxY() + arrow->getHeight(), safe.minY(), safe.maxY() - getHeight()));
-    arrow->setX(within(target.center().x - arrow->getWidth() / 2 - getX(), ArrowMargin, getWidth() - ArrowMargin - arrow->getWidth()));
+    arrow->setX(within(target.center().x - arrow->getWidth() / 2 - getX(), ArrowMargin,
+                       getWidth() - ArrowMargin - arrow->getWidth()));
 }
 
 void VLGuideAnimationComponent::config(const VLGuideAnimationStep& step) {
@@ -39,7 +40,9 @@ void VLGuideAnimationComponent::config(const VLGuideAnimationStep& step) {
     const auto act = lifetime_.guard([step = engine::RefPtr<const VLGuideStep>(&step)] { step->show(); });
     if (step.handTarget) {
         ui::Tween::killAll(this);
-        ui::Tween::to(getPosition(), engine::Rect(step.handTarget->localToGlobal(), step.handTarget->getSize()).center(), step.duration)
+        ui::Tween::to(getPosition(),
+                      engine::Rect(step.handTarget->localToGlobal(), step.handTarget->getSize()).center(),
+                      step.duration)
             ->setEase(ui::Ease::Linear)
             ->setTarget(this)
             ->onUpdate([this](ui::Tween& tween) { setPosition(tween.getPoint()); })

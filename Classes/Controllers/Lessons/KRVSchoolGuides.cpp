@@ -121,7 +121,8 @@ void KRVSchoolGuides::showLessonBeatGuide() {
     popUp_.hide();
     VLPhase& clickListen = *guide_->createPhase("Click Listen");
     clickListen
-        .withListener(lessons_.getOnModeLabelPressed(), [this](VLLessonMode mode) { listenLabelPressed_ |= mode == Listen; })
+        .withListener(lessons_.getOnModeLabelPressed(),
+                      [this](VLLessonMode mode) { listenLabelPressed_ |= mode == Listen; })
         .onEnter([this] { holdForListenLabel(); })
         .onExit([this] {
             lessons_.restoreStartModeHandler();
@@ -145,7 +146,8 @@ void KRVSchoolGuides::showLessonBeatGuide() {
 
 void KRVSchoolGuides::holdForListenLabel() {
     listenLabelPressed_ = false;
-    lessons_.start(Listen, [](VLLessonRuntime* runtime) { static_cast<VLLessonListenRuntime*>(runtime)->setFirstPlay(true); });
+    lessons_.start(Listen,
+                   [](VLLessonRuntime* runtime) { static_cast<VLLessonListenRuntime*>(runtime)->setFirstPlay(true); });
     const float start = lessons_.getPlan()->getStartTimeInSeconds();
     lessons_.getCurrentRuntime()->setMusicTime(start - HoldLead);
     lessons_.overrideStartModeHandler([this](VLLessonMode mode) {
@@ -166,7 +168,8 @@ void KRVSchoolGuides::showLessonTimedGuide() {
     VLPhase& modal = addHandsModal("Show component", {"app.fg_tap_pads_left_thumb_play_melody", 2},
                                    {"app.fg_tap_pads_left_index_finger_play_melody", 5});
     addFirstStepHint("Highlight", "app.fg_repeat_melody_according_indication_each_pad");
-    VLPhase& playing = guide_->createPhase("Wait for completion ")->onEnter([] { markGuideAsCompleted(KRLessonGuide::Timed); });
+    VLPhase& playing =
+        guide_->createPhase("Wait for completion ")->onEnter([] { markGuideAsCompleted(KRLessonGuide::Timed); });
     restartOnRetry(modal, playing);
 }
 
@@ -187,7 +190,8 @@ void KRVSchoolGuides::showLessonListenHintGuide() {
         .advanceWhenEqual(lessons_.getOnModeChanged(), Play);
     addLabelHint("Wait for listen mode", ListenLabel, "app.fg_tap_here_listen_again")
         .advanceWhenEqual(lessons_.getOnPausedChanged(), false);
-    VLPhase& playing = guide_->createPhase("Wait for completion")->onExit([] { markGuideAsCompleted(KRLessonGuide::ListenHint); });
+    VLPhase& playing =
+        guide_->createPhase("Wait for completion")->onExit([] { markGuideAsCompleted(KRLessonGuide::ListenHint); });
     advanceWhenLessonCompleted(playing, Play);
 }
 
@@ -236,7 +240,8 @@ VLPhase& KRVSchoolGuides::addHandsModal(const std::string& name, HandsModal phon
         });
 }
 
-void KRVSchoolGuides::setupSchoolModeModal(VLPhase& phase, const char* textKey, const char* buttonKey, int celularIndex) {
+void KRVSchoolGuides::setupSchoolModeModal(VLPhase& phase, const char* textKey, const char* buttonKey,
+                                           int celularIndex) {
     phase.localize("n1.n4", textKey).localizeUpperCase("n1.n3.title", buttonKey);
     VLFairyUtils::setControllerIndex(VLFairyUtils::getLoaderContent(phase.getView(), "n1"), "celular", celularIndex);
 }
@@ -263,13 +268,14 @@ void KRVSchoolGuides::advanceWhenLessonCompleted(VLPhase& phase, VLLessonMode mo
 
 void KRVSchoolGuides::restartOnRetry(VLPhase& firstPhase, VLPhase& lastPhase) {
     lastPhase.withListener(lessons_.getOnModeCompleted(), [this, &firstPhase](VLLessonMode mode, VLLessonRuntime*) {
-        VLLessonFeedbackComponent* panel = mode == Play ? lessons_.getPlayRuntime()->getLatestFeedbackComponent() : nullptr;
+        VLLessonFeedbackComponent* panel =
+            mode == Play ? lessons_.getPlayRuntime()->getLatestFeedbackComponent() : nullptr;
         if (!panel)
             return;
         if (panel->wasApproved())
             Progress::markSchoolModeAsIntroduced();
-        panel->setRetryHandler(guideLifetime_.guard([this, &firstPhase, panel] {
-            if (panel->wasApproved()) {
+        panel->setRetryHandler(guideLifetime_.guard([this, &firstPhase](VLLessonFeedbackComponent* result) {
+            if (result->wasApproved()) {
                 Progress::markSchoolModeAsIntroduced();
                 lessons_.start(Play);
             } else {

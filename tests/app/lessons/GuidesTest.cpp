@@ -23,7 +23,9 @@ protected:
 
     /// The guides' bubble as one line; empty when it is hidden.
     static std::string hint() {
-        std::string text = scene().getInfoPopUp()->isShown() ? VLFairyUtils::findChild(scene().getInfoPopUp(), "title")->getText() : "";
+        std::string text = scene().getInfoPopUp()->isShown()
+                               ? VLFairyUtils::findChild(scene().getInfoPopUp(), "title")->getText()
+                               : "";
         std::replace(text.begin(), text.end(), '\n', ' ');
         return text;
     }
@@ -38,10 +40,10 @@ protected:
     void follow(const std::string& hands, const std::string& firstStepHint, float lateBy = 0) {
         player.listen();
         EXPECT_THAT(Ui::text("n1.n4"), HasSubstr(hands));
-        app.advance(0.5f); app.savePng("/tmp/g3.png");
+
         tap("n1.n3");
         EXPECT_THAT(hint(), HasSubstr(firstStepHint));
-        app.advance(0.5f); app.savePng("/tmp/g4.png");
+
         player.play(lateBy);
         EXPECT_EQ(hint(), "");
     }
@@ -59,11 +61,10 @@ protected:
 
 TEST_F(Guides, ANewUserIsLedThroughEachGuideOnce) {
     app.goToPads(true);
-    app.advance(0.5f); app.savePng("/tmp/g1.png");
+
     tap("modalTutorial.btnYes");
     player.awaitLesson(0);
     app.advance(5);
-    app.savePng("/tmp/g2.png");
     EXPECT_THAT(hint(), HasSubstr("hear the lesson"));
     EXPECT_TRUE(LessonPlayer::controller().isPaused());
     tap("navigationSchool.playTxt");
@@ -107,7 +108,7 @@ TEST_F(Guides, DecliningTheIntroductionLeavesAHintUntilTheNextClick) {
     app.goToPads(true);
     tap("modalTutorial.btnNo");
     EXPECT_THAT(hint(), HasSubstr("first lesson"));
-    app.advance(0.5f); app.savePng("/tmp/g5.png");
+
     tap("navigationBar.btnLearn");
     tap("btnBack");
     EXPECT_EQ(hint(), "");
@@ -132,7 +133,8 @@ TEST_F(Guides, TheFirstOpenGuideShowsItsMessagesAndItsHand) {
     guide.onGuideFinished([&finished] { finished = true; });
 
     guide.show();
-    ui::Component* highlight = scene().getView()->getChildAt(scene().getView()->getChildCount() - 1)->as<ui::Component>();
+    ui::Component* highlight =
+        scene().getView()->getChildAt(scene().getView()->getChildCount() - 1)->as<ui::Component>();
     const ui::Object& box = *highlight->getChildAt(1);
     EXPECT_THAT(Ui::showingTexts(), Contains("Record here"));
     EXPECT_EQ(box.getX() + box.getWidth(), ui::Screen::getSize().width);
@@ -145,7 +147,9 @@ TEST_F(Guides, TheFirstOpenGuideShowsItsMessagesAndItsHand) {
     EXPECT_TRUE(finished);
     EXPECT_THAT(app.java.calls("AnalyticsEvent.send"), Contains(Contains("first_guide_completed")));
 
-    auto* overlay = bindItem<VLGuideTutorialComponent>("ui://ScreenPads/OverlayComponent").instantiate()->as<VLGuideTutorialComponent>();
+    auto* overlay = bindItem<VLGuideTutorialComponent>("ui://ScreenPads/OverlayComponent")
+                        .instantiate()
+                        ->as<VLGuideTutorialComponent>();
     overlay->setContinueHandler([&acts] { ++acts; });
     scene().showOverlay(overlay);
     Ui::tap(*overlay);
