@@ -36,8 +36,6 @@ namespace {
 
 constexpr auto AudioExtension = ".flac";
 constexpr auto FileNameKey = "app.screen.import.file_name";
-/// How far the playing point may leave the drawn window before that follows it.
-constexpr float WindowMargin = 0.01f;
 
 VLPadsPathResolver& paths() {
     return *VLPadsAppManager::shared()->getPathResolver();
@@ -93,14 +91,7 @@ void VLSaveRecordScene::linkComponents() {
 
     waveformView_ = getChild<VLWaveformView>("crop");
     rangeSelection_ = getChild<VLRangeSelectionComponent>("crop.selectionTool");
-    rangeSelection_->setDragCallback([this](float distance) {
-        if (waveform_)
-            waveform_->moveAudioPositionBy(-distance);
-    });
-    rangeSelection_->setPinchCallback([this](float distance) {
-        if (waveform_)
-            waveform_->moveZoomBy(distance);
-    });
+    rangeSelection_->steer(waveform_);
 }
 
 void VLSaveRecordScene::linkSaveButton(const std::string& name, bool share) {
@@ -153,14 +144,12 @@ void VLSaveRecordScene::setupWaveForm() {
     waveform_ = VLWaveform::create(waveformView_->getArea());
     waveform_->setupPlayerToRender(player_);
     waveform_->updateDraw();
-    waveform_->setAudioDrawPostitionCallback([this](float position) { onPlayPosition(position); });
+    waveform_->followPlayback([this](float position) { onPlayPosition(position); });
     rangeSelection_->resetSize();
 }
 
 void VLSaveRecordScene::onPlayPosition(float position) {
     waveformView_->setPosition(position);
-    if (position > 1 + WindowMargin || position < -WindowMargin)
-        waveform_->updateDraw();
     if (position > rangeSelection_->getEndValue() - std::numeric_limits<float>::epsilon())
         releasePlayButton();
 }

@@ -232,3 +232,12 @@ engine::Color4F VLWaveform::getSubregionColor(int bar, const engine::Color4F& ba
                                    [sample](const auto& range) { return range->containsIndex(sample); });
     return last != subRanges_.rend() ? (*last)->getColor() : baseColor;
 }
+
+void VLWaveform::followPlayback(std::function<void(float)> onPosition) {
+    setAudioDrawPostitionCallback([this, onPosition = std::move(onPosition)](float position) {
+        constexpr float Margin = 0.01f;
+        onPosition(position);
+        if (position > 1 + Margin || position < -Margin)
+            updateDraw();
+    });
+}

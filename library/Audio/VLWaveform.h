@@ -31,6 +31,8 @@ public:
     /// Gets the play position every frame; it leaves 0 ... 1 when playback leaves the window.
     virtual std::function<void(float)> getAudioDrawPostitionCallback() const { return positionCallback_; }
     virtual void setAudioDrawPostitionCallback(std::function<void(float)> callback);
+    /// Sets that callback to one which also moves the window after a playback that has left it.
+    void followPlayback(std::function<void(float)> onPosition);
     /// The play position, which is also passed to the callback.
     float getAudioPositionOnDraw();
     /// Samples from the window's start to the player.

@@ -1,5 +1,6 @@
 #include "UI/VLRangeSelectionComponent.h"
 
+#include "Audio/VLWaveform.h"
 #include "Fairy/VLFairyUtils.h"
 #include "ui/EventContext.h"
 
@@ -57,6 +58,17 @@ void VLRangeSelectionComponent::setRangePosition(float start, float end) {
     leftHandle_->setX(std::max(start, 0.0f) * getWidth() - handleOffset_);
     rightHandle_->setX(std::min(end, 1.0f) * getWidth() - rightHandle_->getWidth() + handleOffset_);
     notifyChange();
+}
+
+void VLRangeSelectionComponent::steer(const engine::RefPtr<VLWaveform>& waveform) {
+    setDragCallback([&waveform](float distance) {
+        if (waveform)
+            waveform->moveAudioPositionBy(-distance);
+    });
+    setPinchCallback([&waveform](float distance) {
+        if (waveform)
+            waveform->moveZoomBy(distance);
+    });
 }
 
 void VLRangeSelectionComponent::setColor(const engine::Color4F& color) {

@@ -3,6 +3,8 @@
 #include "UI/VLPinchableComponent.h"
 #include "engine/Color.h"
 
+class VLWaveform;
+
 /// Two handles over a waveform that choose a start and an end, as fractions of the component's width. Beside the
 /// handles it reports drags and pinches.
 class VLRangeSelectionComponent : public VLPinchableComponent {
@@ -20,6 +22,9 @@ public:
     /// Both notify. The range is held within 0 to 1.
     void setRangePosition(float start, float end);
     void resetSize() { setRangePosition(0, 1); }
+
+    /// Has drags scroll, and pinches zoom, whichever waveform the owner keeps in `waveform` at the time.
+    void steer(const engine::RefPtr<VLWaveform>& waveform);
 
     /// Of the area between the handles.
     void setColor(const engine::Color4F& color);
