@@ -80,8 +80,12 @@ bool VLLessonController::canScrub() const {
 }
 
 void VLLessonController::onScrub(bool scrubbing) {
-    if (canScrub())
-        listenRuntime_->setScrolling(scrubbing);
+    if (!canScrub())
+        return;
+    // A flick moves and lets go within one frame, and the presses that it skips must pass in silence too.
+    if (!scrubbing)
+        listenRuntime_->update(0);
+    listenRuntime_->setScrolling(scrubbing);
 }
 
 void VLLessonController::onSliderMoved() {

@@ -4,6 +4,8 @@
 #include "Components/Lessons/VLLessonStepComponent.h"
 #include "Controllers/Lessons/VLLessonController.h"
 #include "Controllers/VLPadsController.h"
+#include "Managers/VLAppManager.h"
+#include "Managers/VLPathResolver.h"
 #include "Misc/VLLocalization.h"
 #include "Misc/VLPath.h"
 #include "Models/Lessons/KRVKitLessonUtils.h"
@@ -108,11 +110,11 @@ void VLLessonListenRuntime::addCountIn(float introStart) {
 }
 
 void VLLessonListenRuntime::savePlots() const {
-    const std::string& kitName = plan_->getKitLesson()->getKit()->getName();
-    if (!VLPath::isPlainFileName(kitName))
-        return;
-    VLTimelineVisualization::saveAsSVG(timeline_, kitName + "/listenTimeline");
-    VLTimelineVisualization::saveAsSVG(plan_->getGlobalTimeline(), kitName + "/planTimeline");
+    // The kit's folder bears its name only when that is safe and none of the app's own.
+    const std::string kitPath = VLAppManager::shared()->getPathResolver()->getKitPath(plan_->getKitLesson()->getKit());
+    const std::string folder = VLPath::lastComponent(VLPath::removeLastComponent(kitPath));
+    VLTimelineVisualization::saveAsSVG(timeline_, folder + "/listenTimeline");
+    VLTimelineVisualization::saveAsSVG(plan_->getGlobalTimeline(), folder + "/planTimeline");
 }
 
 float VLLessonListenRuntime::update(float frameTime) {

@@ -18,6 +18,8 @@ constexpr const char* UserKitsFileName = "krv_user_kits.db";
 std::vector<std::string> KRVPathResolver::getReservedNames() const {
     std::vector<std::string> names = VLPadsPathResolver::getReservedNames();
     names.insert(names.end(), {CatalogueFileName, UserKitsFileName, RecentKitsFileName});
+    for (const char* lessonPlot : {"playTimeline", "showtimeTimeline", "segfault_scale", "segfault_opacity"})
+        names.push_back(std::string(lessonPlot) + ".svg");
     return names;
 }
 

@@ -57,8 +57,8 @@ TEST_F(Files, TextInAUrlCannotChangeTheRequest) {
 }
 
 TEST_F(Files, AHostileNameWritesAndDeletesNothingOutsideAFolderOfItsOwn) {
-    for (const char* file :
-         {"Recordings/take.flac", "TempFiles/a", "temp/a", "images/a", "logs/a", ".service/a", "recent_kits.json"})
+    for (const char* file : {"Recordings/take.flac", "TempFiles/a", "temp/a", "images/a", "logs/a", ".service/a",
+                             "recent_kits.json", "playTimeline.svg"})
         write(engine.path(file), "precious");
     addUserKit("u-1");
     const Texts before = listEverything();
@@ -83,6 +83,7 @@ TEST_F(Files, AHostileNameWritesAndDeletesNothingOutsideAFolderOfItsOwn) {
                                          "krv.db",
                                          "krv_user_kits.db",
                                          "recent_kits.json",
+                                         "playTimeline.svg",
                                          "user_data.dat"}) {
         SCOPED_TRACE(name);
         auto* song = engine::create<KRVKit>();

@@ -3,7 +3,10 @@
 #include "LessonFixture.h"
 #include "Managers/KRV/KRVDBManager.h"
 #include "Managers/KRV/KRVPadsAppManager.h"
+#include "Managers/KRV/KRVPathResolver.h"
 #include "UI/VLPopUpComponent.h"
+
+#include <filesystem>
 
 using testing::ElementsAre;
 
@@ -61,7 +64,7 @@ TEST_F(LessonTest, ListenCountsInPlaysByItselfAndFlowsIntoPlay) {
 
 TEST_F(LessonTest, DraggingTheSliderSeeksInSilenceAndTouchesPlayNothing) {
     Progress::setHighestLesson(scene().getKit(), 1);
-    open({{Kick, 5}, {Note, 10}, {Kick, 30}}, 40);
+    open({{Kick, 5}, {Note, 10}, {Snare, 24}, {Kick, 30}}, 40);
     app.audio.take();
     tapPad(Kick);
 
@@ -71,7 +74,9 @@ TEST_F(LessonTest, DraggingTheSliderSeeksInSilenceAndTouchesPlayNothing) {
     Ui::moveTo(Ui::centerOf(grip) + engine::Vec2{slider.getWidth() / 4, 0});
     EXPECT_NEAR(controller().getMusicTime(), 20, 0.01);
     app.step(3);
+    Ui::moveTo(Ui::centerOf(grip) + engine::Vec2{slider.getWidth() / 12, 0});
     Ui::release();
+    EXPECT_GT(controller().getMusicTime(), 24);
     app.advance(0.5f);
     EXPECT_TRUE(app.audio.take().isSilent());
 
@@ -86,6 +91,27 @@ TEST_F(LessonTest, TheGridFollowsALessonAcrossItsPagesEvenWithoutPurpleSteps) {
     player.listen();
     EXPECT_EQ(scene().getPageController()->getSelectedPage(), "a");
     EXPECT_EQ(player.play().getShowingParam().precision, 1);
+}
+
+TEST_F(LessonTest, TheHeaderAnnouncesASideOnlyWhenItChanges) {
+    const auto announced = [&](int page, int pad) {
+        open({{page, 0}, {pad, 0}}, 4);
+        const bool announcing = Ui::get<ui::Component>("navigationSchool").getTransition("showSide")->isPlaying();
+        controller().stop();
+        app.advance(5);
+        return announcing ? Ui::text("navigationSchool.componentShowSide") : "";
+    };
+    EXPECT_EQ(announced(VLPage::B, NoteB), VLLocalization::get("app.general.side_b"));
+    EXPECT_EQ(announced(VLPage::B, KickB), "");
+    EXPECT_EQ(announced(VLPage::A, Note), VLLocalization::get("app.general.side_a"));
+}
+
+TEST_F(LessonTest, ThePlotsOfAKitNamedLikeOneOfTheAppsFilesStayInItsOwnFolder) {
+    scene().getKit()->setName("krv_user_kits.db");
+    open({{Kick, 0}}, 4);
+    const KRVPathResolver& paths = *KRVPadsAppManager::shared()->getPathResolver();
+    EXPECT_FALSE(std::filesystem::exists(paths.getUserKitDBPath()));
+    EXPECT_TRUE(std::filesystem::exists(paths.getKitPath(scene().getKit()) + "listenTimeline.svg"));
 }
 
 // Playing
