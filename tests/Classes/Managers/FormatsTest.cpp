@@ -1,6 +1,7 @@
 #include "support/AppManagerFixture.h"
 
 #include "Misc/VLJson.h"
+#include "Models/Parsers/VLFeedbackParser.h"
 #include "Models/Parsers/VLFetchResponseJSONParser.h"
 #include "Models/Parsers/VLKitPadsParser.h"
 #include "Models/Parsers/VLRecordingParser.h"
@@ -8,6 +9,7 @@
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Key;
 
@@ -73,6 +75,18 @@ TEST_F(Formats, ACategorysTypeDecidesWhichReferenceItKeeps) {
             std::to_string(type) + "}";
         EXPECT_THAT(rewrite(*app_->getFetchParser()->getParams().categories.parser, category), EndsWith(ending));
     }
+}
+
+TEST_F(Formats, ThePlainParsersKeepKitIdsAsTexts) {
+    const std::string link = R"({"id":"k","categoryId":"c","kitId":"x7","order":2})";
+    EXPECT_EQ(rewrite(VLKitCategoryJSONParser(), link), link);
+    EXPECT_THAT(rewrite(VLCategoryJSONParser(), R"({"type": 101, "referencedKitId": "x7", "backgroundUrl": "b"})"),
+                EndsWith(R"("backgroundUrl":"b","sortAscending":false,"type":101,"referencedKitId":"x7"})"));
+}
+
+TEST_F(Formats, EachEditionSignsItsFeedback) {
+    EXPECT_THAT(KRZFeedbackParser().createFeedbackBody("", ""), HasSubstr(R"("identity":"KORVO_ZANDRO")"));
+    EXPECT_THAT(KRNFeedbackParser().createFeedbackBody("", ""), HasSubstr(R"("identity":"KORVO_NIMBUS")"));
 }
 
 TEST_F(Formats, UserKitsAndRecordingsKeepTheirStoredForms) {

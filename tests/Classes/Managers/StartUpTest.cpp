@@ -27,6 +27,20 @@ TEST_F(StartUp, ADefaultKitThatUnpacksOnlyInPartIsNotDownloadedNowOrAtTheNextSta
     }
 }
 
+TEST_F(StartUp, TheLibrarysDefaultKitComesWithItsTutorialAndCountsOnlyOnceUnpacked) {
+    start();
+    app_->getFileManager()->deleteKit(kit("1"));
+    shipAsset("tutorial.json", "{}");
+    shipAsset("kit.zip", "no archive");
+    app_->VLPadsAppManager::copyDefaultKit();
+    EXPECT_FALSE(kit("1")->isDownloaded());
+
+    shipArchive("kit.zip", {{"Sounds/Street Beat.txt", PadsData}});
+    app_->VLPadsAppManager::copyDefaultKit();
+    EXPECT_TRUE(kit("1")->isDownloaded());
+    EXPECT_EQ(VLFile::readString(paths()->getTutorialPath(kit("1"))), "{}");
+}
+
 TEST_F(StartUp, RemoteConfigChoosesAndInstallsAnotherDefaultKit) {
     shipArchive("lessons/night_drive_sounds.zip", {{"Sounds/Night Drive.txt", PadsData}});
     start();

@@ -1,5 +1,6 @@
 #include "PlayScreen.h"
 
+#include "Components/VLKitComponent.h"
 #include "Managers/KRV/KRVPadsAppManager.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLLocalization.h"
@@ -110,7 +111,9 @@ TEST_F(KitOpening, NotificationOffersAKit) {
     VLEventBus::shared()->post(velmolib::Event::AppNotification{kit, "", "New this week"});
     app.advance(0.5f);
     EXPECT_TRUE(shows("New this week"));
-    Ui::tap(*scene().getView()->getChildren().back()->as<ui::Component>()->getChild("btnPlay"));
+    auto* card = scene().getView()->getChildren().back()->as<ui::Component>();
+    EXPECT_EQ(VLFairyUtils::findChild<VLKitComponent>(card, "n12")->getKit(), kit);
+    Ui::tap(*card->getChild("btnPlay"));
     EXPECT_EQ(title(), "OFFERED");
     EXPECT_FALSE(shows("New this week"));
 }

@@ -1,3 +1,4 @@
+#include "Audio/VLWaveformRange.h"
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
@@ -113,4 +114,44 @@ TEST_F(SaveRecording, OnlyAYesReplacesARecording) {
     app.step();
     EXPECT_NEAR(Clip::read(older).seconds(), 3, 0.05);
     EXPECT_EQ(VLBaseScene::running(), &scene());
+}
+
+TEST_F(SaveRecording, APinchZoomsADragScrollsAndAHandleOnlyCrops) {
+    record();
+    const auto selected = [] {
+        const VLWaveformRange* range = saveScene()->getSelectedRange();
+        return std::pair{range->getStartInSamples(), range->getEndInSamples()};
+    };
+    const int whole = selected().second;
+
+    const engine::Vec2 middle = Ui::centerOf(Ui::get("crop"));
+    Ui::press(middle, 0);
+    Ui::press(middle + engine::Vec2{100, 0}, 1);
+    for (const float spread : {110.0f, 200.0f})
+        Ui::moveTo(middle + engine::Vec2{spread, 0}, 1);
+    Ui::release(0);
+    Ui::release(1);
+    const auto zoomed = selected();
+    EXPECT_LT(zoomed.second - zoomed.first, whole * 0.75);
+
+    Ui::drag(Ui::get("crop"), {-200, 0});
+    const auto scrolled = selected();
+    EXPECT_GT(scrolled.first, zoomed.first);
+
+    // The handle stops short of the other one, however far it is dragged.
+    dragHandle("rightStick", -2);
+    EXPECT_EQ(selected().first, scrolled.first);
+    EXPECT_GT(selected().second, scrolled.first);
+    EXPECT_LT(selected().second, scrolled.second);
+}
+
+TEST_F(SaveRecording, ATutorialUploadAnswersOnceItsAlertIsRead) {
+    record();
+    app.service->answer("/api/UserAccounts/login", 500);
+    std::optional<bool> uploaded;
+    saveScene()->uploadTutorial([&](bool success) { uploaded = success; });
+    ASSERT_TRUE(app.stepUntil([] { return Ui::isShowing("btn0"); }));
+    EXPECT_FALSE(uploaded.has_value());
+    Ui::tap("btn0");
+    EXPECT_EQ(uploaded, false);
 }

@@ -165,3 +165,11 @@ TEST(VLInterpolatePlayable, FollowsItsAnchorsWithOffsetsUntilTheLastKeyframe) {
     VLInterpolatePlayable unset({{0, {}}}, mover);
     EXPECT_THROW(unset.evaluate({}), std::runtime_error);
 }
+
+TEST(VLScaleAnchor, ReadsItsObjectWhenAsked) {
+    test::Engine engine;
+    auto* object = engine::create<ui::Object>();
+    const VLScaleAnchor anchor(object);
+    object->setScale(2, 3);
+    EXPECT_EQ(anchor.get(), Vec2(2, 3));
+}
