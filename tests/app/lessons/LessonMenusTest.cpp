@@ -12,6 +12,7 @@
 #include "Models/KRVKit.h"
 #include "Models/Lessons/KRVKitLessonUtils.h"
 #include "Scenes/KRV/KRVKitLessonsScene.h"
+#include "Scenes/KRV/KRVMenuScene.h"
 #include "Scenes/KRV/KRVPadsScene.h"
 #include "support/App.h"
 #include "support/LessonPlayer.h"
@@ -100,6 +101,13 @@ TEST_F(LessonMenus, LessonsThatCannotBeFetchedGiveAnAlertUnlessTheUserHasLeft) {
     tap("btnBack");
     EXPECT_EQ(VLBaseScene::running(), &scene());
     EXPECT_FALSE(Ui::isShowing("btn0"));
+}
+
+TEST_F(LessonMenus, TheTutorialButtonOfASongWithLessonsLeadsToTheMenu) {
+    ui::EventContext click(ui::UIEvent::Click);
+    scene().tutorialButtonPressed(click);
+    EXPECT_TRUE(app.stepUntil([] { return VLBaseScene::running() == KRVMenuScene::shared(); }));
+    EXPECT_THAT(app.events("kit_tutorial_started"), testing::IsEmpty());
 }
 
 TEST_F(LessonMenus, AFinishedClassPreviewsTheNextSongUntilThePanelCloses) {

@@ -60,6 +60,8 @@ private:
 /// The same with the test kit "Tones" on the pads.
 class PlayScreenWithTones : public PlayScreen {
 protected:
+    using PlayScreen::PlayScreen;
+
     void SetUp() override {
         PlayScreen::SetUp();
         open(installKit("Tones"));

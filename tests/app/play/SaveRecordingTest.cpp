@@ -17,6 +17,8 @@ namespace {
 
 class SaveRecording : public test::PlayScreenWithTones {
 protected:
+    using PlayScreenWithTones::PlayScreenWithTones;
+
     /// Three seconds: one tone, a pause, another tone.
     void record() {
         Ui::tap("navigationBar.btnRecorder");
@@ -41,6 +43,12 @@ protected:
     }
 
     std::vector<std::string> saved() { return VLDirectory::getFileNames(app.path("Recordings")); }
+};
+
+class SaveRecordingWithAds : public SaveRecording {
+protected:
+    SaveRecordingWithAds()
+        : SaveRecording({.remoteConfig = R"({"strategy_save_recording": "strategy_save_recording_interstitial"})"}) {}
 };
 
 } // namespace
@@ -154,4 +162,13 @@ TEST_F(SaveRecording, ATutorialUploadAnswersOnceItsAlertIsRead) {
     EXPECT_FALSE(uploaded.has_value());
     Ui::tap("btn0");
     EXPECT_EQ(uploaded, false);
+}
+
+TEST_F(SaveRecordingWithAds, SharingFollowsTheInterstitial) {
+    record();
+    app.java.answer("AdsManager.showInterstitial", "0,-1");
+    saveAs("Take", "btnSaveAndShare");
+    ASSERT_TRUE(app.stepUntil([] { return VLBaseScene::running() == &scene(); }));
+    EXPECT_THAT(lastEvent("ads_interstitial_showed"), testing::Contains(testing::HasSubstr("save_recording")));
+    EXPECT_EQ(app.java.calls("VLShare.shareFile").size(), 1u);
 }

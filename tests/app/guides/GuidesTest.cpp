@@ -2,11 +2,14 @@
 #include "Components/Guide/VLSimpleGuide.h"
 #include "Components/Lessons/VLLessonFeedbackComponent.h"
 #include "Controllers/Lessons/VLLessonController.h"
+#include "Managers/KRV/KRVDBManager.h"
+#include "Managers/KRV/KRVPadsAppManager.h"
 #include "Models/Lessons/KRVKitLessonUtils.h"
 #include "Scenes/KRV/KRVPadsScene.h"
 #include "UI/VLPopUpComponent.h"
 #include "support/App.h"
 #include "support/LessonPlayer.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -65,7 +68,7 @@ TEST_F(Guides, ANewUserIsLedThroughEachGuideOnce) {
     tap("modalTutorial.btnYes");
     player.awaitLesson(0);
     app.advance(5);
-    EXPECT_THAT(hint(), HasSubstr("hear the lesson"));
+    EXPECT_THAT(hint(), HasSubstr("listen first"));
     EXPECT_TRUE(LessonPlayer::controller().isPaused());
     tap("navigationSchool.playTxt");
     EXPECT_EQ(LessonPlayer::controller().getMode(), VLLessonMode::Listen);
@@ -74,9 +77,9 @@ TEST_F(Guides, ANewUserIsLedThroughEachGuideOnce) {
     next(1);
     follow("left thumb", "ring");
     next(2);
-    follow("both thumbs", "both lit pads");
+    follow("both thumbs", "both pads");
     next(3);
-    EXPECT_THAT(hint(), HasSubstr("skip ahead"));
+    EXPECT_THAT(hint(), HasSubstr("play now"));
     tap("navigationSchool.playTxt");
     EXPECT_THAT(hint(), HasSubstr("listen again"));
     player.play();
@@ -87,6 +90,8 @@ TEST_F(Guides, ANewUserIsLedThroughEachGuideOnce) {
         EXPECT_FALSE(Ui::isShowing("n1.n3")) << lesson;
     }
     EXPECT_FALSE(KRVKitLessonUtils::shouldIntroduceSchoolMode());
+    EXPECT_EQ(app.events("lesson_modal_action").size(), 3u);
+    EXPECT_EQ(app.events("first_guide_completed").size(), 1u);
 }
 
 TEST_F(Guides, AFailedFirstLessonStartsItsGuideAgainAndClosingEndsIt) {
@@ -96,12 +101,67 @@ TEST_F(Guides, AFailedFirstLessonStartsItsGuideAgainAndClosingEndsIt) {
     follow("right thumb", "ball", 1.5f);
     ASSERT_FALSE(Ui::get<VLLessonFeedbackComponent>("lessonResult").wasApproved());
     tap("lessonResult.btn02");
-    EXPECT_THAT(hint(), HasSubstr("hear the lesson"));
+    EXPECT_THAT(hint(), HasSubstr("listen first"));
 
     tap("navigationSchool.btnClose");
     EXPECT_EQ(hint(), "");
     player.open(scene().getKit(), 0);
     EXPECT_FALSE(LessonPlayer::controller().isPaused());
+}
+
+TEST_F(Guides, APassedFirstLessonIsRepeatedWithoutItsGuide) {
+    app.goToPads();
+    player.open(scene().getKit(), 0);
+    tap("navigationSchool.listenTxt");
+    follow("right thumb", "ball");
+    tap("lessonResult.btn02");
+    EXPECT_EQ(LessonPlayer::controller().getMode(), VLLessonMode::Play);
+    EXPECT_EQ(hint(), "");
+    EXPECT_TRUE(player.play().wasApproved());
+}
+
+TEST_F(Guides, AnInterruptedGuideLeavesNothingBehindAndComesAgain) {
+    app.goToPads();
+    VLPadsKit* kit = scene().getKit();
+    player.open(kit, 0);
+    tap("navigationSchool.btnClose");
+    EXPECT_EQ(hint(), "");
+
+    // The first lesson's guide had blocked mode play and taken over the start of a mode.
+    player.open(kit, 1);
+    player.listen();
+    ASSERT_TRUE(Ui::isShowing("n1.n3"));
+    scene().openKit(dynamic_cast<VLPadsKit*>(KRVPadsAppManager::shared()->getDatabase()->getKit("2")));
+    EXPECT_FALSE(Ui::isShowing("n1.n3"));
+
+    player.open(kit, 0);
+    EXPECT_THAT(hint(), HasSubstr("listen first"));
+    player.open(kit, 1);
+    follow("left thumb", "ring");
+}
+
+TEST(GuidesOnATablet, SpeakOfIndexFingersAndAreRememberedAcrossARestart) {
+    const test::TempFolder folder;
+    for (const bool restarted : {false, true}) {
+        test::inOwnProcess([&] {
+            test::App app({.size = {768, 1024}, .folder = folder.path()});
+            app.goToPads(true);
+            app.advance(0.5f);
+            ASSERT_EQ(Ui::isShowing("modalTutorial"), !restarted);
+            if (!restarted)
+                Ui::tap("modalTutorial.btnNo");
+
+            LessonPlayer player(app);
+            player.open(KRVPadsScene::shared()->getKit(), 1);
+            player.listen();
+            ASSERT_EQ(Ui::isShowing("n1.n3"), !restarted);
+            if (restarted)
+                return;
+            EXPECT_THAT(Ui::text("n1.n4"), HasSubstr("left index finger"));
+            Ui::tap("n1.n3");
+            player.play();
+        });
+    }
 }
 
 TEST_F(Guides, DecliningTheIntroductionLeavesAHintUntilTheNextClick) {
