@@ -3,6 +3,8 @@
 #include "engine/Director.h"
 #include "engine/View.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 namespace engine {
@@ -27,6 +29,11 @@ Application::~Application() {
 }
 
 bool Application::launch() {
+    // Decoded sounds and images go back to the system when they are freed. Left to itself, the allocator raises this
+    // threshold at the first such free, and every worker's arena then keeps its share of the largest kit for good.
+    constexpr int LargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+
     const bool launched = applicationDidFinishLaunching();
     Director::shared()->applySceneChange();
     drainAutoreleasePool();
