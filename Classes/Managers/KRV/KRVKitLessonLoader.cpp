@@ -47,7 +47,9 @@ void KRVKitLessonLoader::downloadKitLesson(VLPadsKit* kit, const OnLoaded& onLoa
     const auto onFailure = [this, onError](int, const std::string& message) {
         VLCocosThread::invoke("download kit lesson error", lifetime_.guard([this, onError, message] {
             finishDownload();
-            onError(message);
+            // The transport's own words are for the log; they would mean nothing in the alert that follows.
+            VLDebug::error(VL_TAG, message, true);
+            onError("app.general.check_network");
         }));
     };
     downloadId_ = VLDownloader::shared()->downloadFile(getPaths()->getLessonDownloadUrl(kit),

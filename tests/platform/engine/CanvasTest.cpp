@@ -140,7 +140,7 @@ TEST_F(CanvasTest, NodesMoveFadeClipAndOrderTheirChildren) {
 
     const Image image = engine.capture();
     EXPECT_THAT(image.at(60, 60), IsNear(Color4(128, 0, 127)));
-    EXPECT_NEAR(ink(image), 80 * 80 / 2, 30);
+    EXPECT_NEAR(ink(image), 80 * 80 / 2.0, 30);
 }
 
 TEST_F(CanvasTest, AnImageSurvivesTheTripThroughAFileAndCanBeFlippedAndTinted) {

@@ -270,7 +270,7 @@ void Layout::flowGrid() {
         return;
     const std::vector<Slot*> cells = flowing();
     const auto columns = static_cast<std::size_t>(columns_);
-    const auto lines = static_cast<float>((cells.size() + columns - 1) / columns);
+    const float lines = std::ceil(static_cast<float>(cells.size()) / static_cast<float>(columns));
     const float evenHeight = (inner_.height - arrangement_.lineGap * (lines - 1)) / lines;
 
     float top = 0;

@@ -71,7 +71,8 @@ void VirtualRows::sumLengths() {
 
 float VirtualRows::startOf(int line) const {
     const int inside = wrap(line, lineCount());
-    return static_cast<float>((line - inside) / lineCount()) * starts_.back() + starts_[inside];
+    const int laps = (line - inside) / lineCount();
+    return static_cast<float>(laps) * starts_.back() + starts_[inside];
 }
 
 int VirtualRows::lineAt(float position) const {
