@@ -102,8 +102,12 @@ void VLMemoryPlayer::update(float dt) {
     VLPlayer::update(dt);
     if (alive.expired() || !range_ || getCurrentPositionInSamples() < endPosition_)
         return;
-    if (isLooping())
+    if (isLooping()) {
         setCurrentPositionInSamples(range_->getStartInSamples());
-    else
+        return;
+    }
+    // A back-end may have stopped by itself at the end of the sound, and `stop` reports only what it ends.
+    const bool ranOut = !isPlaying() && getCurrentPositionInSamples() >= getAudioBuffer()->getSampleCount();
+    if (!ranOut || reportStop())
         stop();
 }

@@ -45,14 +45,18 @@ void VLPlayer::pause() {
 void VLPlayer::stop() {
     VLDebug::log(VL_TAG, "STOP", true);
     if (isPlaying()) {
-        const auto alive = lifetime_.watch();
-        if (const auto callback = stopCallback_)
-            callback(false);
-        if (alive.expired())
+        if (!reportStop())
             return;
         implementation_->stop();
     }
     VLPlayer::setCurrentPositionInSamples(0);
+}
+
+bool VLPlayer::reportStop() {
+    const auto alive = lifetime_.watch();
+    if (const auto callback = stopCallback_)
+        callback(false);
+    return !alive.expired();
 }
 
 void VLPlayer::resume() {

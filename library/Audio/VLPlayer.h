@@ -42,7 +42,7 @@ public:
     virtual float getCurrentPositionInSeconds() const;
     virtual int getCurrentPositionInSamples() const;
 
-    /// Runs when `stop` ends playback, always with false.
+    /// Runs when `stop` or the end of a range ends playback, always with false.
     virtual void setStopTrackCallback(std::function<void(bool)> callback);
     /// These two start the timer, and then run every frame, also while stopped.
     virtual void setTimeTrackCallback(std::function<void(float)> callback);
@@ -60,6 +60,9 @@ public:
 
 protected:
     VLPlayer();
+
+    /// Calls the stop callback. False when that has destroyed the player.
+    bool reportStop();
 
     std::unique_ptr<VLPlayerImplementation> implementation_;
     VLAudioEngineLink link_;

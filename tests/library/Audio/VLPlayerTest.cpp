@@ -194,8 +194,11 @@ TEST_P(MemoryPlayer, ARangeStopsAtItsEndOrLoops) {
 
 TEST_P(MemoryPlayer, ARangeBeyondTheSoundEndsWithTheSound) {
     const auto player = memoryPlayer(ramp(2000));
+    int stops = 0;
+    player->setStopTrackCallback([&](bool) { ++stops; });
     player->playRange(range(1000, 9000));
     EXPECT_NEAR(run(20).ending(), 1000, Slack);
+    EXPECT_EQ(stops, 1);
     EXPECT_FALSE(player->isPlaying());
     EXPECT_EQ(player->getCurrentPositionInSamples(), 1000);
 }
