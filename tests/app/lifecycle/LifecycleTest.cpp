@@ -64,6 +64,32 @@ TEST(Lifecycle, GoesToTheBackgroundAndBackInOrder) {
         engine::EventDispatcher::shared()->removeListener(id);
 }
 
+TEST(Lifecycle, TheOtherViewSetUpsFollowTheFrameAndTheDensity) {
+    test::App app({.size = {1536, 2048}, .online = false});
+    Velmolib& core = *Velmolib::shared();
+    engine::View& view = *engine::View::shared();
+
+    const struct {
+        int dpi;
+        int sizeClass;
+        bool tablet;
+    } screens[] = {{640, 3, false}, {367, 2, false}, {365, 2, true}, {160, 1, true}};
+    for (const auto& [dpi, sizeClass, tablet] : screens) {
+        view.setDPI(dpi);
+        core.setupDeviceTypeAndSize();
+        EXPECT_EQ(core.getXSize(), sizeClass) << dpi;
+        EXPECT_EQ(core.isTablet(), tablet) << dpi;
+    }
+
+    core.setupViewForCocos();
+    EXPECT_NEAR(view.getDesignResolutionSize().width, 1440, 0.01);
+    EXPECT_NEAR(view.getDesignResolutionSize().height, 1920, 0.01);
+    EXPECT_EQ(view.getResolutionPolicy(), ResolutionPolicy::FixedWidth);
+    core.setupViewForHybrid();
+    EXPECT_NEAR(view.getDesignResolutionSize().width, 1536, 0.01);
+    EXPECT_EQ(view.getResolutionPolicy(), ResolutionPolicy::FixedHeight);
+}
+
 TEST(AppConfig, TakesDefaultsForWhatIsMissing) {
     const test::Engine engine;
     const struct {
