@@ -14,8 +14,12 @@ std::string VLDateTimeFormatter::fromMillis(float seconds) {
     return text;
 }
 
-std::string VLDateTimeFormatter::currentDate() {
-    const std::tm now = VLDateTime().getLocalTime();
+std::string VLDateTimeFormatter::date(long secondsSinceEpoch) {
+    const std::tm fields = VLDateTime().getLocalTime(secondsSinceEpoch);
     char text[24];
-    return {text, std::strftime(text, sizeof text, "%Y-%m-%d", &now)};
+    return {text, std::strftime(text, sizeof text, "%Y-%m-%d", &fields)};
+}
+
+std::string VLDateTimeFormatter::currentDate() {
+    return date(VLDateTime::Now);
 }

@@ -141,6 +141,13 @@ Reader VLJuceHelper::createReaderForWholeFile(const std::string& path) {
     return whole ? std::move(reader) : nullptr;
 }
 
+std::optional<double> VLJuceHelper::getDuration(const std::string& path) {
+    const auto reader = createReaderFor(path);
+    if (!reader)
+        return std::nullopt;
+    return static_cast<double>(reader->lengthInSamples) / reader->sampleRate;
+}
+
 juce::File VLJuceHelper::fileToWrite(const std::string& path) {
     const juce::File file = toFile(path);
     return file.isDirectory() ? juce::File() : file;

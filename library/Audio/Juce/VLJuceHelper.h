@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace juce {
@@ -19,6 +20,8 @@ public:
     /// As `createReaderFor`, for those who allocate by the reader's length: null too when the file is cut short, or
     /// longer than `VLAudioBuffer::MaxFrames`.
     static std::unique_ptr<juce::AudioFormatReader> createReaderForWholeFile(const std::string& path);
+    /// In seconds; nothing when `createReaderFor` gives no reader.
+    static std::optional<double> getDuration(const std::string& path);
 
     /// No file unless `path` is absolute and is not a folder.
     static juce::File fileToWrite(const std::string& path);
