@@ -3,6 +3,7 @@
 #include "Managers/VLAppManager.h"
 #include "Misc/VLCocosThread.h"
 #include "Misc/VLDebug.h"
+#include "TestMode/VLTestManager.h"
 #include "engine/Director.h"
 
 namespace velmolib {
@@ -14,7 +15,7 @@ VLSplashScene* VLSplashScene::create(std::unique_ptr<VLSplashSceneParams> params
 void VLSplashScene::onEnterTransitionDidFinish() {
     VL_TRACE();
     VLBaseScene::onEnterTransitionDidFinish();
-    _callNextScene();
+    VLTestManager::getInstance()->initialize(lifetime_.guard([this] { _callNextScene(); }));
 }
 
 void VLSplashScene::_callNextScene() {
