@@ -100,7 +100,8 @@ void VLPadsAppManager::loadUserKits() {
     if (!VLFile::exists(path) || !VLJson::parseFile(path, document))
         return;
     for (VLUserKit* kit : userKitParser_->parseList(VLJson::getArray(document, UserKitsKey))) {
-        kit->setIsDownloaded(true);
+        // A record outlives its files when the app dies, or the disk is full, as the kit is deleted.
+        kit->setIsDownloaded(VLFile::exists(getPathResolver()->getDataJsonPath(kit)));
         getDatabase()->addOrUpdateUserKit(kit);
     }
 }

@@ -8,10 +8,13 @@
 #include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
 #include "Misc/VLPath.h"
+#include "Misc/VLString.h"
 #include "Models/Parsers/VLKitPadsParser.h"
 #include "Models/Parsers/VLRecordingParser.h"
 #include "Models/VLSoundFile.h"
 #include "engine/FileUtils.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -23,6 +26,12 @@ std::string audioPathOf(const VLSoundFile* recording) {
     return VLPadsAppManager::shared()->getPathResolver()->getRecordingFilePath(recording->getName(), extension);
 }
 
+/// Half of a kit's folder could pass for a whole kit, so it leaves its place before it is emptied.
+void removeAtOnce(const std::string& folder) {
+    const std::string aside = VLDirectory::getTemp("deleted_" + VLString::uuid());
+    VLDirectory::remove(std::rename(folder.c_str(), aside.c_str()) == 0 ? aside : folder);
+}
+
 } // namespace
 
 void VLPadsFileManager::deleteKit(VLKit* kit) const {
@@ -30,7 +39,7 @@ void VLPadsFileManager::deleteKit(VLKit* kit) const {
     engine::autoreleased(engine::RefPtr<VLKit>(kit));
 
     VLPadsAppManager* app = VLPadsAppManager::shared();
-    VLDirectory::remove(app->getPathResolver()->getKitPath(kit));
+    removeAtOnce(app->getPathResolver()->getKitPath(kit));
     kit->setIsDownloaded(false);
     if (const auto* userKit = dynamic_cast<VLUserKit*>(kit)) {
         app->getDatabase()->deleteUserKit(userKit);

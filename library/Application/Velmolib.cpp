@@ -6,8 +6,8 @@
 #include "Application/VLInitializer.h"
 #include "Audio/VLAudioEngine.h"
 #include "Misc/VLDebug.h"
-#include "Misc/VLDirectory.h"
 #include "Misc/VLEventBus.h"
+#include "Misc/VLLeftovers.h"
 #include "Misc/VLPath.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -74,8 +74,7 @@ void Velmolib::initialize() {
     appConfig_ = VLAppConfig::create(json);
     VLDebug::ensure(appConfig_, "App Config could not be loaded.");
 
-    VLDirectory::remove(VLDirectory::getTemp());
-    VLDirectory::create(VLDirectory::getTemp());
+    VLLeftovers::remove();
 
     if (!appConfig_->getUsesFairyGUI())
         setupViewForCocos();

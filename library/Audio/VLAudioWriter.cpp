@@ -62,7 +62,8 @@ bool VLAudioWriter::writeFile(const std::string& path, VLAudioFormat::FORMAT for
     const juce::File target = VLJuceHelper::fileToWrite(path);
     if (target == juce::File())
         return false;
-    const juce::TemporaryFile temporary(target, juce::TemporaryFile::useHiddenFile);
+    // Named so that the next start removes it, should the app be killed now.
+    const juce::TemporaryFile temporary(target, target.withFileExtension(juce::Uuid().toDashedString() + ".tmp"));
     juce::FileOutputStream file(temporary.getFile(), StreamBufferBytes);
     if (!file.openedOk())
         return false;

@@ -1,0 +1,9 @@
+#pragma once
+
+/// What a run that was cut short leaves in the writable folder.
+class VLLeftovers {
+public:
+    /// Empties the temporary folder, and removes the unfinished writes and downloads that lie beside the app's files.
+    /// For start-up, before anything is being written.
+    static void remove();
+};
