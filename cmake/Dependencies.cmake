@@ -26,6 +26,10 @@ find_package(JUCE CONFIG REQUIRED)
 add_library(korvo_juce OBJECT)
 target_link_libraries(korvo_juce PRIVATE juce::juce_audio_devices juce::juce_audio_formats PkgConfig::Codecs)
 target_compile_options(korvo_juce PRIVATE -O2 -w -DJUCE_JACK_CLIENT_NAME="Korvo")
+if(KORVO_SANITIZE)
+    # What JUCE does with our memory and threads is checked; its own arithmetic is not ours to mend.
+    target_compile_options(korvo_juce PRIVATE -O1 -fno-sanitize=undefined)
+endif()
 target_compile_definitions(korvo_juce PRIVATE
     JUCE_STANDALONE_APPLICATION=0 JUCE_USE_CURL=0 JUCE_USE_MP3AUDIOFORMAT=1 JUCE_ALSA=1 JUCE_JACK=1)
 

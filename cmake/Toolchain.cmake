@@ -20,10 +20,16 @@ else()
     list(APPEND KORVO_WARNINGS -Wno-ambiguous-reversed-operator)
 endif()
 
+set(KORVO_SANITIZE "" CACHE STRING "Clang's sanitizers to build with, as -fsanitize takes them")
+if(KORVO_SANITIZE)
+    add_compile_options(-fsanitize=${KORVO_SANITIZE} -fno-sanitize-recover=all -gline-tables-only -D_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${KORVO_SANITIZE})
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
-    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Xclang> $<$<CXX_COMPILER_ID:Clang>:-fno-pch-timestamp>)
+    add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 endif()
 
 find_program(MOLD mold)
