@@ -250,7 +250,8 @@ void VLSaveRecordScene::share() {
 
 void VLSaveRecordScene::quitScene() {
     VL_TRACE();
-    engine::Director::shared()->popScene();
+    if (engine::Director::shared()->getTopScene() == this)
+        engine::Director::shared()->popScene();
 }
 
 void VLSaveRecordScene::uploadTutorial(const Done& done) {

@@ -170,7 +170,9 @@ void VLBaseScene::registerBackAction(std::function<void()> action) {
 }
 
 void VLBaseScene::closeScene() {
-    runOnceUntilExit([] { engine::Director::shared()->popScene(); });
+    // A scene takes input until the frame ends, even when it has already left the stack.
+    if (engine::Director::shared()->getTopScene() == this)
+        runOnceUntilExit([] { engine::Director::shared()->popScene(); });
 }
 
 void VLBaseScene::runOnceUntilExit(const std::function<void()>& action) {

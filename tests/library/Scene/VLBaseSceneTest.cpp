@@ -91,6 +91,18 @@ TEST_F(BaseScene, ClosesOnceAndGivesItsPackagesBack) {
     EXPECT_EQ(VLBaseScene::running(), &bottom);
 }
 
+TEST_F(BaseScene, BackOnASceneThatIsOnItsWayOutSparesTheOneBelow) {
+    VLBaseScene& bottom = push();
+    push();
+
+    director->popScene();
+    engine.pressBack();
+    engine.step();
+
+    EXPECT_FALSE(director->hasEnded());
+    EXPECT_EQ(director->getTopScene(), &bottom);
+}
+
 TEST_F(BaseScene, BackActionsRunNewestFirstAndMayChangeTheStack) {
     push();
     VLBaseScene& scene = push();
