@@ -18,6 +18,7 @@
 #include "Models/Parsers/VLKitPadsParser.h"
 #include "Models/Parsers/VLUserKitJsonParser.h"
 #include "Network/VLStagedUnzip.h"
+#include "TestMode/VLTest.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -151,6 +152,14 @@ void readRecordingDescription(const std::string& bytes) {
         requireInside(paths().getRecordingsFolderPath() + "/", recording->getFilePath());
 }
 
+void readRecordedTest(const std::string& bytes) {
+    velmolib::VLTest test;
+    test.parse(parse(bytes));
+    auto saved = VLJson::document();
+    test.toJson(saved);
+    VLJson::toString(saved);
+}
+
 /// Once as the file, and once as the text in it, since no mutation gets through the cipher.
 void readUserData(const std::string& bytes) {
     VLUserData& data = *VLUserData::shared();
@@ -189,9 +198,16 @@ void readSound(const std::string& bytes) {
 
 const std::map<std::string, Reader>& readers() {
     static const std::map<std::string, Reader> table = {
-        {"catalogue", readCatalogue}, {"user-kits", readUserKits}, {"pads-data", readPadsData},
-        {"lessons", readLessons},     {"tutorial", readTutorial},  {"recording", readRecordingDescription},
-        {"user-data", readUserData},  {"archive", readArchive},    {"sound", readSound},
+        {"catalogue", readCatalogue},
+        {"user-kits", readUserKits},
+        {"pads-data", readPadsData},
+        {"lessons", readLessons},
+        {"tutorial", readTutorial},
+        {"recording", readRecordingDescription},
+        {"recorded-test", readRecordedTest},
+        {"user-data", readUserData},
+        {"archive", readArchive},
+        {"sound", readSound},
     };
     return table;
 }
