@@ -6,6 +6,7 @@
 #include "Misc/VLJson.h"
 #include "Models/Parsers/VLFetchResponseJSONParser.h"
 #include "Scenes/KRV/KRVPadsScene.h"
+#include "engine/Scheduler.h"
 #include "support/App.h"
 
 namespace bench {
@@ -50,6 +51,8 @@ VLJson::Document makeCatalogue(int kitCount) {
         VLJson::set(document, link, "order", scrambled);
         VLJson::append(document, links, link);
     }
+    // With any other time stamp, the app's own fetch would merge and save once more while the clock runs.
+    VLJson::set(document, "detailTimestamp", manager.getDatabase()->getFetchTimestamp());
     VLJson::set(document, "kits", kits);
     VLJson::set(document, "categories", shelves);
     VLJson::set(document, "kitCategories", links);
@@ -108,6 +111,8 @@ double timeScrolling(test::App& app, int drags) {
 Samples measureCatalogue(int kitCount, Effort effort) {
     test::App app;
     app.goToPads();
+    // The harness mixes sound on this thread, which would add the same to both sides of the ratios.
+    engine::Scheduler::shared()->unscheduleAll(&app);
     auto& manager = *KRVPadsAppManager::shared();
     const auto reply = makeCatalogue(kitCount);
 
