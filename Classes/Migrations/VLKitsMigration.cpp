@@ -63,12 +63,12 @@ void VLKitsMigration::migrateUserKits(const std::vector<std::string>& ids) {
             continue;
         kit->setIsDownloaded(true);
         app->getDatabase()->addOrUpdateUserKit(kit);
+        // At once: should the app die now, no later run would find this kit again.
+        app->saveUserKitsDB();
         migrated.push_back(id);
     }
-    if (migrated.empty())
-        return;
-    app->saveUserKitsDB();
-    fetchNames(migrated);
+    if (!migrated.empty())
+        fetchNames(migrated);
 }
 
 void VLKitsMigration::fetchNames(const std::vector<std::string>& ids) {

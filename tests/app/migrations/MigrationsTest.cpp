@@ -4,6 +4,7 @@
 #include "Managers/VLPadsPathResolver.h"
 #include "Migrations/VLKitsMigration.h"
 #include "Migrations/VLRecordingsMigration.h"
+#include "Misc/VLDebug.h"
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Models/KRVKit.h"
@@ -128,6 +129,29 @@ TEST_F(Migrations, AKitThatCouldNotBeMovedIsFinishedByTheNextRun) {
     EXPECT_TRUE(kits.isComplete());
     EXPECT_NE(userKit("a-a-a-a-a"), nullptr);
     EXPECT_THAT(filesIn("a-a-a-a-a"), UnorderedElementsAre("Sounds", "a-a-a-a-a.txt", "pad1_p.wav", "pad2_p.wav"));
+}
+
+TEST_F(Migrations, AKitIsOnRecordBeforeTheNextOneIsMoved) {
+    writeOldKit("a-a-a-a-a");
+    writeOldKit("b-b-b-b-b");
+    std::string onRecord;
+    VLDebug::setConsole([&](const std::string& line) {
+        if (line.ends_with(" b-b-b-b-b"))
+            onRecord = VLFile::readString(manager().getPathResolver()->getUserKitDBPath());
+    });
+    run(kits);
+    VLDebug::setConsole({});
+    EXPECT_THAT(onRecord, HasSubstr("a-a-a-a-a"));
+}
+
+TEST_F(Migrations, ASongsFilesKeepTheirSoundsFolder) {
+    writeOldKit("Older");
+    VLFile::move(app.path("Older/Sounds/Older.txt"), app.path("Older/Sounds/Song.txt"));
+    const auto song = engine::makeRef<KRVKit>();
+    song->setName("Song");
+    EXPECT_TRUE(VLKitsMigration::moveKitFiles(song, app.path("Older")));
+    EXPECT_THAT(filesIn("Song/Sounds"), UnorderedElementsAre("Song.txt", "pad1_p.wav", "pad2_p.wav"));
+    EXPECT_THAT(filesIn("Older/Sounds"), IsEmpty());
 }
 
 TEST_F(Migrations, OldRecordingsAreDescribedAndPlayInTheList) {
