@@ -60,6 +60,9 @@ bool VLAudioTransform::apply(const VLWaveformRange* range, VLAudioFormat::FORMAT
     juce::ResamplingAudioSource resampler(&transport, false, channels);
     resampler.setResamplingRatio(pitch_);
     resampler.prepareToPlay(BlockFrames, reader->sampleRate);
+    // The transport glides to a new gain over one block. An empty one spares the sound's attack from that.
+    juce::AudioBuffer<float> nothing(channels, 0);
+    transport.getNextAudioBlock(juce::AudioSourceChannelInfo(nothing));
     transport.setNextReadPosition(start);
     transport.start();
     return VLAudioWriter::writeFile(outputPath_, format, reader->sampleRate, channels,
