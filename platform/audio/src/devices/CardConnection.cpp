@@ -1,10 +1,13 @@
 #include "devices/CardConnection.h"
 
 #include "devices/ChannelMask.h"
+#include "devices/Priority.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 
 #include <dlfcn.h>
+
+#include <utility>
 
 namespace juce {
 // What JUCE's own plug-in wrappers call to run its messages inside somebody else's main loop.
@@ -33,12 +36,15 @@ private:
     void audioDeviceIOCallbackWithContext(const float* const* inputs, int inputCount, float* const* outputs,
                                           int outputCount, int frames,
                                           const juce::AudioIODeviceCallbackContext&) override {
+        if (!std::exchange(askedForPriority_, true))
+            askForRealTimePriority();
         const juce::ScopedNoDenormals noDenormals;
         render(const_cast<const float**>(inputs), inputCount, const_cast<float**>(outputs), outputCount, frames);
     }
     void audioDeviceAboutToStart(juce::AudioIODevice*) override {}
     void audioDeviceStopped() override {}
 
+    bool askedForPriority_ = false;
     /// Outlives the device, which calls back into it. ALSA's also keeps that library quiet while it lives.
     DeviceType type_;
     std::unique_ptr<juce::AudioIODevice> device_;

@@ -1,5 +1,7 @@
 #include "devices/SilentConnection.h"
 
+#include "devices/Priority.h"
+
 #include <chrono>
 
 namespace audio {
@@ -24,6 +26,7 @@ SilentConnection::~SilentConnection() {
 }
 
 void SilentConnection::run() {
+    askForRealTimePriority();
     const auto period =
         std::chrono::round<Clock::duration>(std::chrono::duration<double>(format().blockSize / format().sampleRate));
     for (auto due = Clock::now();; due += period) {
