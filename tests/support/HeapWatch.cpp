@@ -12,9 +12,8 @@
 
 namespace {
 
-// The default model would allocate on a thread's first use. It does not start at zero, because mold 1.10 now and then
-// links a program that cannot be loaded when all of its thread-local data is zero.
-[[gnu::tls_model("initial-exec")]] thread_local unsigned heapCalls = 1;
+// The default model would allocate on a thread's first use.
+[[gnu::tls_model("initial-exec")]] thread_local unsigned heapCalls = 0;
 
 } // namespace
 
