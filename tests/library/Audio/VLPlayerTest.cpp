@@ -44,8 +44,8 @@ TEST_P(Player, PlaysAMonoFileOnBothSidesAtItsPitchTimesTheSpeed) {
 }
 
 TEST_P(Player, PauseKeepsThePlaceAndStopReturnsToTheStart) {
-    const auto player = open(ramp(20000));
     int stops = 0;
+    const auto player = open(ramp(20000));
     player->setStopTrackCallback([&](bool) { ++stops; });
     player->play();
     device.render(5120);
@@ -176,8 +176,8 @@ struct MemoryPlayer : BackEndTest {
 ON_BOTH_BACK_ENDS(MemoryPlayer);
 
 TEST_P(MemoryPlayer, ARangeStopsAtItsEndOrLoops) {
-    const auto player = memoryPlayer(ramp(20000));
     int stops = 0;
+    const auto player = memoryPlayer(ramp(20000));
     player->setStopTrackCallback([&](bool) { ++stops; });
     player->playRange(range(1000, 5000));
     const Clip once = run(60);
@@ -193,8 +193,8 @@ TEST_P(MemoryPlayer, ARangeStopsAtItsEndOrLoops) {
 }
 
 TEST_P(MemoryPlayer, ARangeBeyondTheSoundEndsWithTheSound) {
-    const auto player = memoryPlayer(ramp(2000));
     int stops = 0;
+    const auto player = memoryPlayer(ramp(2000));
     player->setStopTrackCallback([&](bool) { ++stops; });
     player->playRange(range(1000, 9000));
     EXPECT_NEAR(run(20).ending(), 1000, Slack);
