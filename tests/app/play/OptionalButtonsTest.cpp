@@ -4,6 +4,7 @@
 #include "Controllers/VLTutorialController.h"
 #include "Managers/VLPadsPathResolver.h"
 #include "Misc/VLFile.h"
+#include "Models/Lessons/KRVKitLessonUtils.h"
 #include "Models/VLUserKit.h"
 #include "engine/Director.h"
 
@@ -37,6 +38,8 @@ protected:
     void SetUp() override {}
 
     void start(Role role) {
+        // The offer of lessons would come with the first frame, and take the first tap.
+        KRVKitLessonUtils::markSchoolModeAsIntroduced();
         engine::Director::shared()->replaceScene(engine::create<Screen>(role));
         app.step();
         app.goToPads();
