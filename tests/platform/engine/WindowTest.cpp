@@ -13,6 +13,15 @@
 using namespace engine;
 using testing::ElementsAre;
 
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+// Once the GL driver is unloaded, what its globals held looks like a leak that no suppression can name.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+#endif
+
 namespace {
 
 /// The real window and loop, on the video driver that needs no display.
