@@ -136,8 +136,8 @@ TEST_F(Settings, FeedbackThatFailsIsKeptForAnotherTry) {
     writeFeedback();
     app.service->answer(Feedbacks, service::InternalError);
     tap("feedback.modal.btnSendFeedback");
-    ASSERT_TRUE(waitForAnswer());
-    EXPECT_TRUE(shows("Check your internet connection and try again."));
+    ASSERT_TRUE(app.stepUntil([] { return shows("Check your internet connection and try again."); }));
+    EXPECT_FALSE(VLLoadComponent::isUp());
     pressBack();
     EXPECT_EQ(Ui::text("feedback.modal.textField.n9"), "More cowbell");
 
