@@ -30,7 +30,9 @@ class ReadAheadSource final : public juce::BufferingAudioSource {
 public:
     /// Always two channels: with one, a mono file would sound on the left only.
     ReadAheadSource(FileSource* file, juce::TimeSliceThread& thread)
-        : BufferingAudioSource(file, thread, true, ReadAheadFrames, 2), file_(*file) {}
+        : BufferingAudioSource(file, thread, true, ReadAheadFrames, 2), file_(*file), thread_(thread) {}
+    /// Takes the source off the thread while `isLooping` still has its members.
+    ~ReadAheadSource() override { releaseResources(); }
 
     void setLooping(bool looping) override {
         // The position counts on over the passes of a loop, and must be within the file once it stops looping.
@@ -39,17 +41,36 @@ public:
         setNextReadPosition(position);
     }
 
+    /// The thread asks before each chunk, and drops what it has read ahead when the answer has changed.
+    bool isLooping() const override {
+        const bool looping = file_.isLooping();
+        if (juce::Thread::getCurrentThreadId() == thread_.getThreadId() && readAsLoop_.exchange(looping) != looping)
+            switched_.signal();
+        return looping;
+    }
+
     void getNextAudioBlock(const juce::AudioSourceChannelInfo& block) override {
-        if (!audio::isRealTime() && block.numSamples > 0 && !waitForNextAudioBlockReady(block, 0)) {
-            // Setting the position wakes the thread.
-            setNextReadPosition(getNextReadPosition());
-            waitForNextAudioBlockReady(block, ThreadTimeoutMs);
-        }
+        if (!audio::isRealTime() && block.numSamples > 0)
+            waitForThread(block);
         BufferingAudioSource::getNextAudioBlock(block);
     }
 
 private:
+    /// A device that does not keep real time can outrun the thread.
+    void waitForThread(const juce::AudioSourceChannelInfo& block) {
+        while (readAsLoop_ != file_.isLooping() && switched_.wait(ThreadTimeoutMs)) {
+        }
+        if (waitForNextAudioBlockReady(block, 0))
+            return;
+        // Setting the position wakes the thread.
+        setNextReadPosition(getNextReadPosition());
+        waitForNextAudioBlockReady(block, ThreadTimeoutMs);
+    }
+
     FileSource& file_;
+    juce::TimeSliceThread& thread_;
+    mutable std::atomic<bool> readAsLoop_ = false;
+    juce::WaitableEvent switched_;
 };
 
 } // namespace
