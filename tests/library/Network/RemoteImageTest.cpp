@@ -44,8 +44,8 @@ TEST_F(RemoteImageTest, OneDownloadServesEveryLoaderAndThenTheCacheDoes) {
     auto dying = show("one.png");
     const auto last = show("one.png");
     dying.reset();
-    ASSERT_TRUE(engine.stepUntil([&] { return first->getUrl() == cached("one.png"); }));
-    EXPECT_TRUE(first->hasPicture() && last->hasPicture());
+    ASSERT_TRUE(engine.stepUntil([&] { return first->hasPicture() && last->hasPicture(); }));
+    EXPECT_EQ(first->getUrl(), cached("one.png"));
     EXPECT_EQ(show("one.png")->getUrl(), cached("one.png"));
     EXPECT_THAT(service.requests(), SizeIs(1));
 }
