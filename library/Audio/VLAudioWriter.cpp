@@ -6,6 +6,7 @@
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
@@ -50,8 +51,13 @@ std::unique_ptr<juce::AudioFormatWriter> VLAudioWriter::getWriter(std::unique_pt
     if (!audioFormat || !stream || sampleRate <= 0 || channels <= 0)
         return nullptr;
     const int bestQuality = std::max(audioFormat->getQualityOptions().size() - 1, 0);
+    // The Ogg writer draws its stream's serial number from JUCE's one shared generator, which no lock guards, and
+    // pads are saved on several threads at once.
+    static std::mutex creating;
+    std::unique_lock lock(creating);
     std::unique_ptr<juce::AudioFormatWriter> writer(audioFormat->createWriterFor(
         stream.get(), sampleRate, static_cast<unsigned>(channels), bitsPerSample, {}, bestQuality));
+    lock.unlock();
     if (writer)
         std::ignore = stream.release();
     return writer;

@@ -3,6 +3,10 @@
 #include "Audio/VLAudioTransform.h"
 #include "Audio/VLAudioWriter.h"
 
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <thread>
+
 namespace {
 
 using AudioTransform = AudioTest;
@@ -52,6 +56,29 @@ TEST_F(AudioTransform, AFailureIsReportedAndLeavesTheOutputAlone) {
     EXPECT_FALSE(VLAudioTransform::create(input, app.path("no/folder.flac"))->apply(nullptr, VLAudioFormat::FLAC));
     EXPECT_EQ(VLFile::readString(output), before);
     EXPECT_THAT(engine::FileUtils::shared()->listFiles(app.path("kept")), testing::ElementsAre(output));
+}
+
+// As the pads of a kit are saved. The sanitizer for threads sees what the files alone would not.
+TEST_F(AudioTransform, EncodesOnSeveralThreadsAtOnce) {
+    const Clip clip = Clip::tone(440, 0.2, 44100);
+    juce::AudioBuffer<float> samples(1, clip.frames());
+    std::copy(clip.left.begin(), clip.left.end(), samples.getWritePointer(0));
+
+    constexpr int Threads = 4;
+    std::array<bool, Threads> written{};
+    std::vector<std::thread> threads;
+    for (int index = 0; index < Threads; ++index) {
+        threads.emplace_back([&, index] {
+            written[index] =
+                VLAudioWriter::write(samples, app.path(std::to_string(index) + ".ogg"), VLAudioFormat::OGG);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int index = 0; index < Threads; ++index) {
+        EXPECT_TRUE(written[index]);
+        EXPECT_EQ(Clip::read(app.path(std::to_string(index) + ".ogg")).frames(), clip.frames());
+    }
 }
 
 using AudioWriter = BackEndTest;
