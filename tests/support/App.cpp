@@ -25,6 +25,16 @@ namespace {
 /// A port on which nothing listens.
 constexpr auto Nowhere = "http://127.0.0.1:9";
 
+/// Whether a page of pads is still sliding into its place, as the first does once the kit is loaded.
+bool isSliding(const KRVPadsScene& pads) {
+    for (const char* slide : {"animAtoB", "animBtoA"}) {
+        if (const ui::Transition* transition = pads.getView()->getTransition(slide);
+            transition && transition->isPlaying())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 App::App() : App(Options{}) {}
@@ -79,7 +89,8 @@ void App::goToPads(bool offerLessons) {
         else if (director->getSceneCount() > 1)
             director->popToRootScene();
         else
-            return pads && pads->isRunning() && pads->getPadsController()->getInstrument().isAllLoaded();
+            return pads && pads->isRunning() && pads->getPadsController()->getInstrument().isAllLoaded() &&
+                   !isSliding(*pads);
         return false;
     });
     if (!arrived)
