@@ -46,6 +46,8 @@ TEST_F(AppNotificationTest, EntriesWaitForTheAppAndGoOneAtATime) {
 }
 
 TEST_F(AppNotificationTest, AnUnknownKitIsFetchedBehindTheOverlay) {
+    // A scene that is replaced takes the overlay with it, and the first ones are replaced when the service answers.
+    app.goToPads();
     app.service->answer("/api/kits/9001/details", 200, R"({"id": 9001, "name": "Fresh"})");
     manager.setAppReady(true);
     for (const char* id : {"9000", "9001"}) {
