@@ -15,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <numeric>
 #include <random>
 
 using test::App;
@@ -70,7 +71,8 @@ protected:
         /// Whether one more was begun, and so may be stored or not.
         std::array<bool, 8> begun;
         bool killIsDue;
-        int killsMidway;
+        /// For each kind, the kills that came before its change was done.
+        std::array<int, 8> killsMidway;
     };
 
     ~Durability() override { munmap(&ledger_, sizeof ledger_); }
@@ -238,10 +240,15 @@ TEST_F(Durability, AKillDuringASaveLeavesTheOldOrTheNew) {
             complete(app, kind,
                      [&] { killAfter(std::chrono::duration_cast<std::chrono::nanoseconds>(expected * fraction)); });
         });
-        ledger_.killsMidway += ledger_.begun[kind];
+        ledger_.killsMidway.at(kind) += ledger_.begun[kind];
     }
     live([](App&) {});
-    std::printf("%d of %d kills came in the middle of a save.\n", ledger_.killsMidway, kills);
+    const auto& midway = ledger_.killsMidway;
+    std::printf("%d of %d kills came in the middle of a save (", std::accumulate(midway.begin(), midway.end(), 0),
+                kills);
+    for (std::size_t kind = 0; kind < saves().size(); ++kind)
+        std::printf("%s%s %d", kind ? ", " : "", saves()[kind].name, midway[kind]);
+    std::printf(").\n");
 }
 
 // The limit of a file's size fails writes with EFBIG, and a full file system with ENOSPC.
