@@ -5,8 +5,11 @@
 #include "engine/FileUtils.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 
 using engine::FileUtils;
@@ -40,6 +43,13 @@ bool VLDirectory::exists(const std::string& path) {
 
 bool VLDirectory::remove(const std::string& path) {
     return FileUtils::shared()->removeDirectory(path);
+}
+
+bool VLDirectory::replace(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0)
+        return true;
+    // There is nothing to exchange with.
+    return errno == ENOENT && exists(from) && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 std::string VLDirectory::getFullPathForFileName(const std::string& name) {

@@ -19,6 +19,10 @@ public:
     static bool exists(const std::string& path);
     /// Removes everything in it too.
     static bool remove(const std::string& path);
+    /// Puts the folder `from` in the place of `to` in one step, so that nobody ever sees a mixture of the two: `from`
+    /// then holds what `to` held, if anything. Both must be on the same file system, and one that can exchange two
+    /// names. On failure neither changes.
+    static bool replace(const std::string& from, const std::string& to);
     static std::string getFullPathForFileName(const std::string& name);
     /// The names of its files and folders, unsorted; none when it cannot be opened.
     static std::vector<std::string> getFileNames(const std::string& folder);

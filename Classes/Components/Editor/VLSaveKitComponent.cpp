@@ -24,7 +24,8 @@
 #include "engine/TaskPool.h"
 #include "ui/List.h"
 
-#include <cstdio>
+#include <filesystem>
+#include <set>
 
 namespace {
 
@@ -41,10 +42,6 @@ std::string stagingFolder() {
 
 std::string staged(const std::string& path) {
     return VLPath::join(stagingFolder(), VLPath::lastComponent(path));
-}
-
-bool moveIn(const std::string& path) {
-    return std::rename(staged(path).c_str(), path.c_str()) == 0;
 }
 
 } // namespace
@@ -172,29 +169,36 @@ void VLSaveKitComponent::onPadProcessed(bool rendered) {
 }
 
 bool VLSaveKitComponent::installFiles() {
+    // The staging folder becomes the kit's in one step: a kit that is half old and half new would pass for whole.
     const std::string folder = app().getPathResolver()->getRootPathForCreateKit(kit_);
-    const std::string dataPath = app().getPathResolver()->getDataJsonPath(kit_);
     auto document = VLJson::document();
     app().getKitPadsParser()->toJson(kit_, document);
-    if (!VLJson::save(document, staged(dataPath)) || !VLDirectory::create(folder))
+    if (!VLJson::save(document, staged(app().getPathResolver()->getDataJsonPath(kit_))) || !stageOtherFiles(folder) ||
+        !VLDirectory::replace(stagingFolder(), folder))
         return false;
 
     for (const auto& [index, pad] : kit_->pads) {
-        if (!moveIn(getSoundPath(index)))
-            return false;
-        // Its source is being replaced, so from now on it is the finished sound, or the next save would edit it twice.
+        // Its source has been replaced, so from now on it is the finished sound, or the next save would edit it twice.
         if (auto& edited = static_cast<VLKitEditorPad&>(*pad); edited.getFilePath().starts_with(folder)) {
             edited.setFilePath(getSoundPath(index));
             edited.setRange(nullptr);
             edited.volume = edited.pitch = 1;
         }
     }
-    if (!moveIn(dataPath))
-        return false;
+    return true;
+}
 
-    for (int index = 0; index < pads::PadCount; ++index) {
-        if (!kit_->pads.contains(index) && VLFile::exists(getSoundPath(index)))
-            VLFile::remove(getSoundPath(index));
+bool VLSaveKitComponent::stageOtherFiles(const std::string& folder) const {
+    std::set<std::string> sounds;
+    for (int index = 0; index < pads::PadCount; ++index)
+        sounds.insert(VLPath::lastComponent(getSoundPath(index)));
+    for (const std::string& name : VLDirectory::getFileNames(folder)) {
+        std::error_code failure;
+        if (!sounds.contains(name) && !std::filesystem::exists(staged(name)))
+            std::filesystem::copy(VLPath::join(folder, name), staged(name), std::filesystem::copy_options::recursive,
+                                  failure);
+        if (failure)
+            return false;
     }
     return true;
 }

@@ -32,6 +32,8 @@ private:
     void processPad(int index, const VLKitEditorPad& pad);
     void onPadProcessed(bool rendered);
     bool installFiles();
+    /// Whatever else the kit's folder holds goes on to the new one.
+    bool stageOtherFiles(const std::string& folder) const;
     void finishSave();
     std::string getSoundPath(int index) const;
 

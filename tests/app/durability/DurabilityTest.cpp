@@ -3,13 +3,19 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sched.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
+#include <numeric>
 #include <random>
 
 using test::App;
@@ -18,6 +24,42 @@ using test::saves;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// Enough for all that the app stores here, and a kit's download on the way.
+constexpr std::size_t SmallDisk = 8 << 20;
+
+/// Empty when it worked. For a process that has started no thread.
+std::string mountSmallDisk(const std::string& folder, std::size_t bytes) {
+    const uid_t user = getuid();
+    const gid_t group = getgid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return std::string("unshare: ") + std::strerror(errno);
+    const auto put = [](const char* path, const std::string& text) {
+        const int file = open(path, O_WRONLY);
+        const bool written = file >= 0 && write(file, text.data(), text.size()) == std::ssize(text);
+        return close(file) == 0 && written;
+    };
+    if (!put("/proc/self/setgroups", "deny") || !put("/proc/self/uid_map", "0 " + std::to_string(user) + " 1") ||
+        !put("/proc/self/gid_map", "0 " + std::to_string(group) + " 1"))
+        return "the user namespace's maps cannot be written";
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + std::to_string(bytes)).c_str()) != 0)
+        return std::string("mount: ") + std::strerror(errno);
+    return {};
+}
+
+/// Writes `path` until the disk is full, and then gives back `room` bytes, in whole pages.
+void fillDisk(const std::string& path, rlim_t room) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string block(1 << 16, 'x');
+    off_t size = 0;
+    for (ssize_t count = 0; (count = write(file, block.data(), block.size())) > 0;)
+        size += count;
+    const auto page = static_cast<off_t>(sysconf(_SC_PAGESIZE));
+    const off_t given = (static_cast<off_t>(room) + page - 1) / page * page;
+    EXPECT_EQ(ftruncate(file, std::max<off_t>(size - given, 0)), 0);
+    close(file);
+}
 
 /// Several lives of the app in one writable folder. Each ends by being killed, and the next looks at what it left.
 class Durability : public testing::Test {
@@ -29,7 +71,8 @@ protected:
         /// Whether one more was begun, and so may be stored or not.
         std::array<bool, 8> begun;
         bool killIsDue;
-        int killsMidway;
+        /// For each kind, the kills that came before its change was done.
+        std::array<int, 8> killsMidway;
     };
 
     ~Durability() override { munmap(&ledger_, sizeof ledger_); }
@@ -106,6 +149,60 @@ protected:
 
     std::vector<std::string> files() const { return engine::FileUtils::shared()->listFilesRecursively(folder_.path()); }
 
+    /// Fills the disk in turn as each kind of save is attempted, with room for none, a little and some, by `fill`, and
+    /// empties it by `empty`. Nothing that was stored may be lost, and afterwards all saves work again.
+    void fillTheDiskInTurn(const std::function<void(rlim_t room)>& fill, const std::function<void()>& empty) {
+        const auto completeAll = [&](App& app) {
+            for (std::size_t kind = 0; kind < saves().size(); ++kind)
+                complete(app, kind);
+        };
+        live(completeAll);
+        // Deleting works on a full disk, so the kits are deleted in the first round and fail to come back in the
+        // others.
+        for (const rlim_t room : {0, 100, 100'000}) {
+            SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+            live([&](App& app) {
+                for (std::size_t kind = 0; kind < saves().size(); ++kind) {
+                    attempt(app, kind, [&] { fill(room); });
+                    empty();
+                }
+            });
+        }
+        live(completeAll);
+        live([](App&) {});
+    }
+
+    /// Runs `body` in a child process that has a file system of `bytes` of its own as the app's folder. Returns why
+    /// there could be none, or nothing once `body` has run.
+    std::string onSmallDisk(std::size_t bytes, const std::function<void()>& body) {
+        int reason[2];
+        if (pipe(reason) != 0)
+            return std::strerror(errno);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(reason[0]);
+            // A file system mounted in a namespace of the child's own needs no privilege, and goes when it ends.
+            if (const std::string refusal = mountSmallDisk(folder_.path(), bytes); !refusal.empty()) {
+                [[maybe_unused]] const auto written = write(reason[1], refusal.data(), refusal.size());
+                _exit(EXIT_SUCCESS);
+            }
+            body();
+            std::fflush(nullptr);
+            _exit(HasFailure());
+        }
+        close(reason[1]);
+        std::string refusal;
+        char buffer[256];
+        for (ssize_t count = 0; (count = read(reason[0], buffer, sizeof buffer)) > 0;)
+            refusal.append(buffer, static_cast<std::size_t>(count));
+        close(reason[0]);
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0) << "the process on the small disk failed";
+        return refusal;
+    }
+
     test::TempFolder folder_;
     /// For the temporary folders of the harness, which a killed process does not remove.
     test::TempFolder scratch_;
@@ -143,30 +240,29 @@ TEST_F(Durability, AKillDuringASaveLeavesTheOldOrTheNew) {
             complete(app, kind,
                      [&] { killAfter(std::chrono::duration_cast<std::chrono::nanoseconds>(expected * fraction)); });
         });
-        ledger_.killsMidway += ledger_.begun[kind];
+        ledger_.killsMidway.at(kind) += ledger_.begun[kind];
     }
     live([](App&) {});
-    std::printf("%d of %d kills came in the middle of a save.\n", ledger_.killsMidway, kills);
+    const auto& midway = ledger_.killsMidway;
+    std::printf("%d of %d kills came in the middle of a save (", std::accumulate(midway.begin(), midway.end(), 0),
+                kills);
+    for (std::size_t kind = 0; kind < saves().size(); ++kind)
+        std::printf("%s%s %d", kind ? ", " : "", saves()[kind].name, midway[kind]);
+    std::printf(").\n");
 }
 
+// The limit of a file's size fails writes with EFBIG, and a full file system with ENOSPC.
 TEST_F(Durability, AFullDiskLosesNothingThatWasStored) {
-    const auto completeAll = [&](App& app) {
-        for (std::size_t kind = 0; kind < saves().size(); ++kind)
-            complete(app, kind);
-    };
-    live(completeAll);
-    // Deleting works on a full disk, so the kits are deleted in the first round and fail to come back in the others.
-    for (const rlim_t room : {0, 100, 100'000}) {
-        SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
-        live([&](App& app) {
-            for (std::size_t kind = 0; kind < saves().size(); ++kind) {
-                attempt(app, kind, [&] { limitFileSize(room); });
-                limitFileSize(RLIM_INFINITY);
-            }
-        });
-    }
-    live(completeAll);
-    live([](App&) {});
+    fillTheDiskInTurn(limitFileSize, [] { limitFileSize(RLIM_INFINITY); });
+}
+
+TEST_F(Durability, ARealFullDiskLosesNothingThatWasStored) {
+    const std::string filler = folder_.path("filler");
+    const std::string refusal = onSmallDisk(SmallDisk, [&] {
+        fillTheDiskInTurn([&](rlim_t room) { fillDisk(filler, room); }, [&] { unlink(filler.c_str()); });
+    });
+    if (!refusal.empty())
+        GTEST_SKIP() << "No file system of the test's own can be mounted here: " << refusal;
 }
 
 TEST_F(Durability, WhatAKillLeavesBehindIsGoneAtTheNextStart) {

@@ -7,10 +7,17 @@
 #include "Misc/VLFile.h"
 #include "Models/KRVKit.h"
 #include "Models/Lessons/KRVKitLessonUtils.h"
+#include "Models/Parsers/VLKitPadsParser.h"
+#include "Models/VLDeviceSound.h"
+#include "Models/VLKitEditorPad.h"
+#include "Models/VLPage.h"
 #include "Network/VLDownloader.h"
+#include "Scenes/VLKitEditorScene.h"
 #include "Scenes/VLSaveRecordScene.h"
 #include "UI/VLLoadComponent.h"
+#include "engine/Director.h"
 #include "engine/ZipReader.h"
+#include "ui/List.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +152,118 @@ bool holdsRecordings(App& app, int count) {
     return std::ssize(manager().getFileManager()->getRecordings()) == count;
 }
 
+// A kit of the user's own, edited again and again: its pads change in number and each sound in pitch.
+
+/// The editor on a grid of cells, as a phone's layout would make it.
+class GridEditor : public VLKitEditorScene {
+public:
+    Cell& cell(int index) const { return *cells_.at(static_cast<std::size_t>(index)); }
+
+protected:
+    void populatePadsAndListeners() override {
+        for (const char* page : {"padsA", "padsB"}) {
+            for (int count = 0; count < VLPage::PadCount; ++count) {
+                auto* cell = getChild<ui::List>(page)->addItem()->as<Cell>();
+                cell->setNumber(static_cast<int>(cells_.size()));
+                cells_.push_back(cell);
+            }
+        }
+    }
+};
+
+constexpr int MostEditedPads = 3;
+
+int padsAfterEdit(int number) {
+    return 2 + number % 2;
+}
+
+double pitchAfterEdit(int number, int pad) {
+    return 300 + 150 * pad + 40 * (number % 4);
+}
+
+std::string editedKitName(int number) {
+    return "Edit " + std::to_string(number);
+}
+
+/// The kit that the edits make, or null.
+VLUserKit* editedKit() {
+    for (VLUserKit* kit : manager().getDatabase()->getUserKits()) {
+        if (kit->getName().starts_with("Edit "))
+            return kit;
+    }
+    return nullptr;
+}
+
+void settleEditor(App& app) {
+    app.step();
+    ASSERT_TRUE(app.stepUntil([] { return !VLLoadComponent::isUp(); }));
+}
+
+void typeInto(const std::string& input, const std::string& text) {
+    Ui::get(input).setText("");
+    Ui::tap(input);
+    Ui::type(text);
+}
+
+void edit(App& app, int number) {
+    app.goToPads();
+    auto params = std::make_unique<VLKitEditorSceneParams>();
+    params->kit = editedKit();
+    engine::Director::shared()->pushScene(VLBaseScene::create<GridEditor>(std::move(params)));
+    settleEditor(app);
+    auto& editor = dynamic_cast<GridEditor&>(*VLBaseScene::running());
+    for (int pad = 0; pad < MostEditedPads; ++pad) {
+        editor.selectPad(&editor.cell(pad));
+        settleEditor(app);
+        if (pad < padsAfterEdit(number)) {
+            const auto sound = engine::makeRef<VLDeviceSound>();
+            sound->setFilePath(Clip::tone(pitchAfterEdit(number, pad), 0.5)
+                                   .write(VLDirectory::getTemp("source " + std::to_string(pad) + ".wav")));
+            editor.addFile(sound);
+        } else if (editor.cell(pad).getPad()) {
+            Ui::tap("menu.n87");
+        }
+        settleEditor(app);
+    }
+    Ui::tap("btnSave");
+    settleEditor(app);
+    typeInto("saveForm.n36.n19", editedKitName(number));
+    typeInto("saveForm.n37.n19", "A song");
+    typeInto("saveForm.n38.n19", "Me");
+}
+
+void saveEdit(App& app, int) {
+    Ui::tap("saveForm.n33");
+    ASSERT_TRUE(app.stepUntil([] {
+        const auto* editor = dynamic_cast<GridEditor*>(VLBaseScene::running());
+        return !editor || !editor->isRoot();
+    }));
+}
+
+bool holdsEditedKit(App&, int count) {
+    VLUserKit* kit = editedKit();
+    if (count == 0)
+        return !kit;
+    const int number = count - 1;
+    if (!kit || !kit->isDownloaded())
+        return false;
+    // The record follows the files, so a kill between the two leaves the new sounds under the old name.
+    if (kit->getName() != editedKitName(number) && kit->getName() != editedKitName(number - 1))
+        return false;
+    const VLPadsPathResolver& paths = *manager().getPathResolver();
+    kit->pads.clear();
+    manager().getKitPadsParser()->parse(kit);
+    if (std::ssize(kit->pads) != padsAfterEdit(number) ||
+        std::ssize(VLDirectory::getFileNames(paths.getKitPath(kit))) != padsAfterEdit(number) + 1)
+        return false;
+    for (int pad = 0; pad < padsAfterEdit(number); ++pad) {
+        if (!kit->pads.contains(pad) ||
+            std::abs(Clip::read(kit->pads.at(pad)->getFilePath()).pitch() - pitchAfterEdit(number, pad)) > 10)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const std::vector<Save>& saves() {
@@ -154,6 +273,7 @@ const std::vector<Save>& saves() {
         {"a kit", nullptr, downloadOrDeleteKit, holdsKit},
         {"a user's kit", nullptr, addOrDeleteUserKit, holdsUserKit},
         {"a recording", record, saveRecording, holdsRecordings},
+        {"an edited kit", edit, saveEdit, holdsEditedKit},
     };
     return table;
 }

@@ -4,8 +4,10 @@
 #include "Editor.h"
 #include "Managers/VLPadsAppManager.h"
 #include "Managers/VLPadsDBManager.h"
+#include "Managers/VLPadsPathResolver.h"
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
+#include "Models/Parsers/VLKitPadsParser.h"
 #include "Scenes/KRV/KRVPadsScene.h"
 
 using namespace test;
@@ -281,4 +283,31 @@ TEST_F(KitEditor, AnEditSurvivesAFailedSaveAndPadsThatTradeSounds) {
     editor.describe("Remix");
     EXPECT_NE(editor.save(), kit);
     EXPECT_THAT(VLPadsAppManager::shared()->getDatabase()->getUserKits(), SizeIs(2));
+}
+
+TEST_F(KitEditor, AnEditTakesTheKitsPlaceWholeOrNotAtAll) {
+    editor.addTone(0, 400);
+    editor.addTone(1, 600);
+    editor.addTone(2, 800);
+    editor.describe("Whole");
+    VLUserKit* kit = editor.save();
+    // The new pad's sound is the last to be put in place, and cannot go where there is a folder.
+    ASSERT_TRUE(
+        VLDirectory::create(VLPadsAppManager::shared()->getPathResolver()->getSoundPath(kit, 3, kit->getId()) + "/"));
+
+    editor.open(kit);
+    for (int pad = 0; pad < 3; ++pad) {
+        editor.select(pad);
+        editor.tap(Pad + "n80", 12);
+    }
+    editor.addTone(3, 1000);
+    editor.tap("btnSave");
+    editor.tap("saveForm.n33");
+    const auto stored = engine::makeRef<VLUserKit>(*kit);
+    stored->pads.clear();
+    VLPadsAppManager::shared()->getKitPadsParser()->parse(stored);
+    std::vector<long> hundredsOfHertz;
+    for (const auto& [index, pad] : stored->pads)
+        hundredsOfHertz.push_back(std::lround(pitchOf(Clip::read(pad->getFilePath())) / 100));
+    EXPECT_THAT(hundredsOfHertz, AnyOf(ElementsAre(4, 6, 8), ElementsAre(8, 12, 16, 10)));
 }
