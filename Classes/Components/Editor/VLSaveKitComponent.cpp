@@ -125,6 +125,8 @@ void VLSaveKitComponent::saveKit() {
 
     saving_ = true;
     convertedCount_ = 0;
+    // Emptied first: the whole folder becomes the kit, so nothing that an unfinished save left may stay in it.
+    VLDirectory::remove(stagingFolder());
     allRendered_ = VLDirectory::create(stagingFolder());
     VLLoadComponent::show();
     VLDebug::log(Tag, "starting transforming kit files");
@@ -194,7 +196,7 @@ bool VLSaveKitComponent::stageOtherFiles(const std::string& folder) const {
         sounds.insert(VLPath::lastComponent(getSoundPath(index)));
     for (const std::string& name : VLDirectory::getFileNames(folder)) {
         std::error_code failure;
-        if (!sounds.contains(name) && !std::filesystem::exists(staged(name)))
+        if (!sounds.contains(name) && !std::filesystem::exists(staged(name), failure))
             std::filesystem::copy(VLPath::join(folder, name), staged(name), std::filesystem::copy_options::recursive,
                                   failure);
         if (failure)

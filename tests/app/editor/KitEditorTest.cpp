@@ -7,6 +7,7 @@
 #include "Managers/VLPadsPathResolver.h"
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
+#include "Misc/VLPath.h"
 #include "Models/Parsers/VLKitPadsParser.h"
 #include "Scenes/KRV/KRVPadsScene.h"
 
@@ -301,8 +302,13 @@ TEST_F(KitEditor, AnEditTakesTheKitsPlaceWholeOrNotAtAll) {
         editor.tap(Pad + "n80", 12);
     }
     editor.addTone(3, 1000);
+    // As a save that never finished would leave it.
+    ASSERT_TRUE(VLDirectory::create(VLDirectory::getTemp("kit")) &&
+                VLFile::writeString("stale", VLPath::join(VLDirectory::getTemp("kit"), "stale.ogg")));
     editor.tap("btnSave");
     editor.tap("saveForm.n33");
+    EXPECT_THAT(VLDirectory::getFileNames(VLPadsAppManager::shared()->getPathResolver()->getRootPathForCreateKit(kit)),
+                Not(Contains("stale.ogg")));
     const auto stored = engine::makeRef<VLUserKit>(*kit);
     stored->pads.clear();
     VLPadsAppManager::shared()->getKitPadsParser()->parse(stored);
