@@ -39,6 +39,15 @@ protected:
         editor.open();
     }
 
+    /// A kit of three pads at 400, 600 and 800 Hz.
+    VLUserKit* saveThreeTones(const std::string& name) {
+        editor.addTone(0, 400);
+        editor.addTone(1, 600);
+        editor.addTone(2, 800);
+        editor.describe(name);
+        return editor.save();
+    }
+
     App app;
     Editor editor{app};
 };
@@ -244,11 +253,7 @@ TEST_F(KitEditor, TheFormWantsTwoLettersAndCountsCharacters) {
 }
 
 TEST_F(KitEditor, AnEditSurvivesAFailedSaveAndPadsThatTradeSounds) {
-    editor.addTone(0, 400);
-    editor.addTone(1, 600);
-    editor.addTone(2, 800);
-    editor.describe("Trade");
-    VLUserKit* kit = editor.save();
+    VLUserKit* kit = saveThreeTones("Trade");
 
     editor.open(kit);
     for (const auto& [from, to] : {std::pair{0, 2}, {1, 0}, {2, 1}}) {
@@ -287,11 +292,7 @@ TEST_F(KitEditor, AnEditSurvivesAFailedSaveAndPadsThatTradeSounds) {
 }
 
 TEST_F(KitEditor, AnEditTakesTheKitsPlaceWholeOrNotAtAll) {
-    editor.addTone(0, 400);
-    editor.addTone(1, 600);
-    editor.addTone(2, 800);
-    editor.describe("Whole");
-    VLUserKit* kit = editor.save();
+    VLUserKit* kit = saveThreeTones("Whole");
     // The new pad's sound is the last to be put in place, and cannot go where there is a folder.
     ASSERT_TRUE(
         VLDirectory::create(VLPadsAppManager::shared()->getPathResolver()->getSoundPath(kit, 3, kit->getId()) + "/"));
