@@ -9,6 +9,8 @@
 #include "Scenes/VLPadsScene.h"
 #include "ui/Package.h"
 
+#include <utility>
+
 namespace {
 
 VLSkinManager& skins() {
@@ -67,13 +69,30 @@ void VLSkinController::setSkinName(const std::string& name) {
     VLAnalyticsEvent("skin_changed").set("skin_name", skin->getName()).send();
     VLUserData::shared()->setString(VLSkinManager::SelectedSkinKey, skin->getName(), true);
 
+    if (!padsHeld_)
+        return putOnPads(skin, previous);
+    if (!heldSkin_)
+        heldSkin_ = previous;
+    refreshList();
+}
+
+void VLSkinController::setPadsHeld(bool held) {
+    padsHeld_ = held;
+    if (held || !heldSkin_)
+        return;
+    const VLPadSkin* worn = *std::exchange(heldSkin_, std::nullopt);
+    if (VLPadSkin* chosen = skins().getSelectedSkin())
+        putOnPads(chosen, worn);
+}
+
+void VLSkinController::putOnPads(VLPadSkin* skin, const VLPadSkin* worn) {
     skins().replacePadSkins(params_->pads, skin);
     if (params_->skinChangedHandler)
         params_->skinChangedHandler(skin);
     refreshList();
 
-    if (previous && previous->getPackageName() != skin->getPackageName())
-        unloadPackage(previous->getPackageName());
+    if (worn && worn->getPackageName() != skin->getPackageName())
+        unloadPackage(worn->getPackageName());
 }
 
 void VLSkinController::replacePadSkins(const std::string& package, const std::string& item) {

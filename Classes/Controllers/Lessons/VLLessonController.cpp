@@ -5,6 +5,7 @@
 #include "Controllers/Lessons/VLLessonSession.h"
 #include "Controllers/Lessons/VLLessonShowtimeRuntime.h"
 #include "Controllers/VLPadsController.h"
+#include "Controllers/VLSkinController.h"
 #include "Fairy/VLComponentPool.h"
 #include "Managers/KRV/KRVAnalytics.h"
 #include "Managers/VLPadsAppManager.h"
@@ -119,6 +120,7 @@ void VLLessonController::startMode(VLLessonMode mode, const RuntimeCallback& onR
     }
     if (!currentRuntime())
         return;
+    scene_->getSkinController()->setPadsHeld(true);
 
     turnToPage(plan_->getStartingPage());
     showMode(mode);
@@ -168,14 +170,17 @@ void VLLessonController::update(float frameTime) {
 }
 
 void VLLessonController::stop() {
-    if (!running_)
-        return;
-    setRunning(false);
-    releasePads();
-    dispose();
-    clear();
-    setIndicatorActive(false);
-    setScalingImmediately(false);
+    if (running_) {
+        setRunning(false);
+        releasePads();
+        dispose();
+        clear();
+        setIndicatorActive(false);
+        setScalingImmediately(false);
+    }
+    // Last, so that the lesson has tidied its own skins before a skin chosen meanwhile replaces them.
+    if (VLSkinController* skins = scene_->getSkinController())
+        skins->setPadsHeld(false);
 }
 
 void VLLessonController::resetLesson() {

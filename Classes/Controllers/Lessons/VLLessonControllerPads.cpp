@@ -40,8 +40,12 @@ VLLessonPadSkinComponent* VLLessonController::getSkinOf(const VLLessonStep& step
 }
 
 void VLLessonController::ensureLessonSkinSet() {
-    if (!std::all_of(scene_->getPads().begin(), scene_->getPads().end(), lessonSkinOf))
-        scene_->getSkinController()->setSkinName("padClasses");
+    if (!std::all_of(scene_->getPads().begin(), scene_->getPads().end(), lessonSkinOf)) {
+        // The lesson's own choice does not wait for the lesson.
+        VLSkinController* skins = scene_->getSkinController();
+        skins->setPadsHeld(false);
+        skins->setSkinName("padClasses");
+    }
 
     const std::set<int> used = plan_->getLesson().getPadsInUse();
     for (int index = 0; index < pads::PadCount; ++index) {

@@ -1,9 +1,12 @@
 #include "PlayScreen.h"
 
+#include "Components/Lessons/VLLessonPadSkinComponent.h"
+#include "Components/Lessons/VLLessonStepComponent.h"
 #include "Controllers/VLSkinController.h"
 #include "Managers/KRV/KRVPadsAppManager.h"
 #include "Misc/VLUserData.h"
 #include "engine/Director.h"
+#include "support/LessonPlayer.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -81,6 +84,41 @@ TEST_F(LiveOps, SkinFromTheListIsEarnedByAnAdAndFreeWhenThereIsNone) {
 
     app.pressBack();
     EXPECT_FALSE(Ui::isShowing("modalSkins"));
+}
+
+// A rewarded ad may answer with a skin at any moment, also once a lesson is open or running over the pads.
+TEST_F(LiveOps, ASkinChosenDuringALessonGoesOnThePadsWhenItEnds) {
+    answerModal("n23");
+    test::LessonPlayer::skipGuides();
+    test::LessonPlayer player(app);
+    VLLessonController& lessons = test::LessonPlayer::controller();
+    constexpr int Kick = 10, Snare = 11, Note = 4;
+    const VLLesson lesson{{{Kick, 0}, {Snare, 1}, {Note, 2}}, 4};
+    const auto kitLessons = std::make_shared<KRVKitLesson>(scene().getKit(), 120, std::vector{lesson, lesson});
+    const auto ringOf = [&](int number) {
+        return lessons.getSkinOf({number})->getStepComponent()->getFillImage()->getFillAmount();
+    };
+
+    bool opened = false;
+    scene().openLesson(kitLessons, 0, false, [&] { opened = true; });
+    ASSERT_TRUE(app.stepUntil([&] { return opened; }));
+    scene().getSkinController()->setSkinName("padHalloween");
+    EXPECT_EQ(skinOnPads(), Halloween);
+
+    lessons.start(VLLessonMode::Listen);
+    EXPECT_EQ(skinOnPads(), Classic);
+    player.advanceTo(1.65f);
+    EXPECT_NEAR(ringOf(Note), 0.5f, 0.05f);
+
+    scene().getSkinController()->setSkinName("padHalloween");
+    EXPECT_EQ(skinOnPads(), Classic);
+    EXPECT_EQ(VLUserData::shared()->getString("selected_skin", ""), "padHalloween");
+    player.listen();
+    EXPECT_EQ(skinOnPads(), Classic);
+
+    lessons.closeSchoolMode();
+    EXPECT_EQ(skinOnPads(), Halloween);
+    EXPECT_EQ(ui::Package::getUseCount("Skin_padClasses"), 0);
 }
 
 TEST(SeasonSkin, IsKeptAcrossRunsUntilItsSeasonEnds) {
