@@ -31,6 +31,7 @@ public:
 
     /// A running lesson needs its own skin on the pads. While they are held, a chosen skin waits until they are let go.
     void setPadsHeld(bool held);
+    bool arePadsHeld() const { return padsHeld_; }
 
     /// Both dress the pads without changing the chosen skin.
     void replacePadSkins(const std::string& package, const std::string& item);

@@ -98,6 +98,9 @@ bool VLTutorialController::setup(VLPadsKit* kit) {
 
 void VLTutorialController::enterTutorialMode(VLPadsKit* kit) {
     VL_TRACE();
+    // An ad or a download may answer after the user has gone on to a lesson, which needs its own skin on the pads.
+    if (scene_->getSkinController()->arePadsHeld())
+        return VLDebug::warn(VL_TAG, "A lesson is running; the tutorial stays closed.", true);
     if (!setup(kit))
         return VLDebug::warn(VL_TAG, "The kit has no tutorial that can be played.", true);
 

@@ -1,9 +1,11 @@
 #include "Controllers/Lessons/VLLessonListenRuntime.h"
 #include "Controllers/VLPadsController.h"
+#include "Controllers/VLTutorialController.h"
 #include "LessonFixture.h"
 #include "Managers/KRV/KRVDBManager.h"
 #include "Managers/KRV/KRVPadsAppManager.h"
 #include "Managers/KRV/KRVPathResolver.h"
+#include "Misc/VLFile.h"
 #include "UI/VLPopUpComponent.h"
 
 #include <filesystem>
@@ -287,6 +289,20 @@ TEST_F(LessonTest, OpeningAnotherKitEndsTheLesson) {
     ASSERT_FALSE(others.empty());
     scene().openKit(dynamic_cast<VLPadsKit*>(others.front().get()));
     EXPECT_FALSE(controller().isRunning());
+}
+
+// An ad or a download may answer with the tutorial after the user has gone on to a lesson.
+TEST_F(LessonTest, ATutorialThatComesLateLeavesARunningLessonAlone) {
+    VLFile::writeString(R"([{"pad":100,"time":0}, {"pad":4,"time":0}, {"pad":10,"time":1}])",
+                        scene().getPathManager()->getTutorialPath(scene().getKit()));
+    open({{Kick, 0, Right}, {Snare, 1, Right}, {Note, 2}}, 4);
+    player.advanceTo(0.5f);
+
+    scene().getTutorialController()->enterTutorialMode(scene().getKit());
+    EXPECT_FALSE(scene().getTutorialController()->isTutorialOn());
+    player.advanceTo(1.65f);
+    EXPECT_NEAR(ringOf(Note), 0.5f, 0.05f);
+    player.listen();
 }
 
 TEST_F(LessonTest, ASelectedLessonStartsAndClearsTheSuggestion) {
