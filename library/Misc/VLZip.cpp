@@ -103,8 +103,13 @@ bool VLZip::zip(const std::vector<std::string>& files, const std::string& archiv
     if (prefix.empty())
         prefix = findRootDirectory(files);
     Entries entries;
-    for (const auto& file : files)
+    for (const auto& file : files) {
+        if (!file.starts_with(prefix)) {
+            VLDebug::error(Tag, "Not under " + prefix + ": " + file);
+            return false;
+        }
         entries.emplace_back(file, file.substr(prefix.size()));
+    }
     return zip(entries, archive);
 }
 

@@ -14,7 +14,8 @@ public:
     // Each `zip` replaces `archive` whole, or returns false and leaves it as it was.
 
     static bool zip(const std::string& folder, const std::string& archive);
-    /// Entries are named by their path less `prefix`, or less their common folder when `prefix` is empty.
+    /// Entries are named by their path less `prefix`, or less their common folder when `prefix` is empty. False when a
+    /// path does not begin with `prefix`.
     static bool zip(const std::vector<std::string>& files, const std::string& archive, std::string prefix);
     /// Pairs of source path and entry name.
     static bool zip(const std::vector<std::pair<std::string, std::string>>& entries, const std::string& archive);

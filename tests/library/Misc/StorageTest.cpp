@@ -142,5 +142,7 @@ TEST_F(Storage, ZipReportsWhatItCouldNotDo) {
 
     const std::string before = read("a.zip");
     EXPECT_FALSE(VLZip::zip({good, engine.path("absent")}, archive, ""));
+    for (const std::string& prefix : {good + "/longer/than/the/path", engine.path("elsewhere/")})
+        EXPECT_FALSE(VLZip::zip({good}, archive, prefix)) << prefix;
     EXPECT_EQ(read("a.zip"), before);
 }
