@@ -1,5 +1,7 @@
 #include "Audio/Juce/VLJuceHelper.h"
 
+#include "Audio/Juce/VLMp3AudioFormat.h"
+
 #include "Audio/VLAudioBuffer.h"
 #include "engine/FileUtils.h"
 
@@ -33,7 +35,7 @@ struct Formats : juce::AudioFormatManager {
         registerFormat(new juce::AiffAudioFormat, false);
         registerFormat(new juce::FlacAudioFormat, false);
         registerFormat(new juce::OggVorbisAudioFormat, false);
-        registerFormat(new juce::MP3AudioFormat, false);
+        registerFormat(new VLMp3AudioFormat, false);
     }
 };
 
@@ -112,7 +114,7 @@ bool isWhole(juce::AudioFormatReader& reader, const juce::File& file) {
         return isWholeFlac(file, reader.lengthInSamples);
     if (format == juce::OggVorbisAudioFormat().getFormatName())
         return isWholeOgg(file);
-    if (format == juce::MP3AudioFormat().getFormatName())
+    if (format == VLMp3AudioFormat::Name)
         return isWholeMp3(file, reader.lengthInSamples);
     // The samples are stored plainly, so reading the last one shows where the file should end.
     float sample = 0;

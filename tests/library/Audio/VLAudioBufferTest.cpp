@@ -3,6 +3,7 @@
 #include "Audio/Cricket/VLCricketAudioStream.h"
 #include "Audio/Cricket/VLCricketBufferSource.h"
 #include "Audio/Juce/VLMemoryAudioSource.h"
+#include "support/Shell.h"
 
 using testing::ElementsAre;
 using Layout = VLAudioBuffer::ChannelLayout;
@@ -39,6 +40,17 @@ struct AudioBuffer : AudioTest {
         return fileOfBytes(bytes, extension);
     }
 
+    /// `clip` through an MP3 encoder, with `options` such as "-b 96" or "-V 2".
+    std::string mp3(const Clip& clip, const std::string& options) {
+        const std::string source = file(clip, ".aiff");
+        const std::string path = source.substr(0, source.size() - 5) + ".mp3";
+        const test::ShellResult encoded =
+            test::shell("lame --quiet --resample " + std::to_string(clip.sampleRate / 1000) + " " + options + " '" +
+                        source + "' '" + path + "'");
+        EXPECT_EQ(encoded.status, 0) << encoded.output;
+        return path;
+    }
+
     /// Four channels at 96 kHz, whose samples are 0.1, 0.2, 0.3 and 0.4.
     std::string quadFile() {
         std::string bytes = VLFile::readString(file(Clip::constant(0, 4000, 96000)));
@@ -61,6 +73,56 @@ TEST_F(AudioBuffer, DecodesEachOfTheFiveFormats) {
         const Clip decoded = Clip{buffer->getSampleRate(), buffer->getSampleBuffer().blocks[0]}.slice(4000, 36000);
         EXPECT_NEAR(decoded.pitch(), 1000, 0.1);
         EXPECT_NEAR(decoded.peak(), 0.5, 0.05);
+    }
+}
+
+TEST_F(AudioBuffer, AnMp3HasExactlyTheFramesThatWereEncodedAndNoPadding) {
+    for (const double rate : {22050, 44100, 48000}) {
+        for (const int channels : {1, 2}) {
+            for (const char* options : {"-b 96", "-V 2"}) {
+                SCOPED_TRACE(std::to_string(rate) + " Hz, " + std::to_string(channels) + " channels, " + options);
+                // No whole number of encoded frames, and a tone that shows where each sample was read.
+                const Clip clip = Clip::tone(441, 12345 / rate, rate, channels);
+                const auto buffer = loaded(mp3(clip, options));
+                ASSERT_TRUE(buffer->isLoaded());
+                EXPECT_EQ(buffer->getSampleCount(), clip.frames());
+                EXPECT_EQ(buffer->getChannelCount(), channels);
+                EXPECT_EQ(buffer->getSampleRate(), rate);
+                EXPECT_DOUBLE_EQ(buffer->getLenghtInSeconds(), clip.seconds());
+
+                // What is left once the encoder's change of level is taken out; a shift of one sample would leave
+                // 0.02 at 48 kHz.
+                const std::vector<float>& decoded = buffer->getSampleBuffer().blocks[channels - 1];
+                double product = 0;
+                double energy = 0;
+                for (int frame = 1000; frame < 11000; ++frame) {
+                    product += decoded[frame] * clip.left[frame];
+                    energy += clip.left[frame] * clip.left[frame];
+                }
+                Clip residue = clip.slice(1000, 10000);
+                for (int frame = 0; frame < residue.frames(); ++frame)
+                    residue.left[frame] =
+                        decoded[frame + 1000] - static_cast<float>(product / energy) * residue.left[frame];
+                EXPECT_LT(residue.rms(), 0.005);
+            }
+        }
+    }
+}
+
+TEST_F(AudioBuffer, AnMp3LoopsWithoutAGap) {
+    VLSynthesizer synth;
+    for (const double rate : {22050, 44100}) {
+        SCOPED_TRACE(rate);
+        // 110 whole periods, so that the seam is smooth.
+        VLSynthItem* loop = item(mp3(Clip::tone(441, 11000 / rate, rate), "-b 96"), true);
+        ASSERT_TRUE(load(synth, loop));
+        synth.play(loop);
+        const Clip heard = device.renderSeconds(3 * 11000 / rate).slice(256);
+        synth.stop(loop);
+        device.render(4096);
+        for (int start = 0; start + 256 <= heard.frames(); start += 128)
+            ASSERT_GT(heard.slice(start, 256).peak(), 0.45f) << "silent near frame " << start;
+        EXPECT_NEAR(heard.pitch(), 441, 0.5);
     }
 }
 
