@@ -118,6 +118,8 @@ public:
     ui::Button* getYoutubeButton() const;
     ui::Button* getPlayTutorialButton() const;
     ui::Button* getSpeedTutorialButton() const { return speedButton_; }
+    /// Whether the screen shows its spinner, waiting for a kit to download or load.
+    bool isWaitingForKit() const;
     /// The hint bubble, when the product has made one.
     VLPopUpComponent* getInfoPopUp() const { return infoPopUp_; }
 

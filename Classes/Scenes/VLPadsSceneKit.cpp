@@ -69,6 +69,10 @@ void VLPadsScene::downloadKit(VLPadsKit* kit, Completion done) {
         downloadTutorial(kit, true);
 }
 
+bool VLPadsScene::isWaitingForKit() const {
+    return loadComponent_ && loadComponent_->isVisible();
+}
+
 void VLPadsScene::reportFailedDownload() {
     loadComponent_->hideLoad();
     if (!engine::Director::shared()->isAnimationStopped()) {

@@ -69,8 +69,13 @@ void KRVPadsScene::endLessonUnlessOf(const VLPadsKit* kit) {
 }
 
 void KRVPadsScene::offerSchoolMode() {
-    if (lessonController_->isRunning())
+    if (lessonController_->isRunning() || !isRunning())
         return;
+    // The offer waits for the kit that is on its way, so that it never stands over the spinner or empty pads.
+    if (isWaitingForKit()) {
+        scheduleOnce("offer school mode", 0, [this] { offerSchoolMode(); });
+        return;
+    }
     if (KRVKitLessonUtils::shouldSuggestSchoolMode())
         guides_->checkIfShouldSuggestSchoolMode();
     else if (KRVKitLessonUtils::shouldIntroduceSchoolMode())

@@ -68,7 +68,7 @@ TEST_F(Guides, ANewUserIsLedThroughEachGuideOnce) {
     tap("modalTutorial.btnYes");
     player.awaitLesson(0);
     app.advance(5);
-    EXPECT_THAT(hint(), HasSubstr("listen first"));
+    EXPECT_THAT(hint(), HasSubstr("here to start"));
     EXPECT_TRUE(LessonPlayer::controller().isPaused());
     tap("navigationSchool.playTxt");
     EXPECT_EQ(LessonPlayer::controller().getMode(), VLLessonMode::Listen);
@@ -101,7 +101,7 @@ TEST_F(Guides, AFailedFirstLessonStartsItsGuideAgainAndClosingEndsIt) {
     follow("right thumb", "ball", 1.5f);
     ASSERT_FALSE(Ui::get<VLLessonFeedbackComponent>("lessonResult").wasApproved());
     tap("lessonResult.btn02");
-    EXPECT_THAT(hint(), HasSubstr("listen first"));
+    EXPECT_THAT(hint(), HasSubstr("here to start"));
 
     tap("navigationSchool.btnClose");
     EXPECT_EQ(hint(), "");
@@ -135,7 +135,7 @@ TEST_F(Guides, AnInterruptedGuideLeavesNothingBehindAndComesAgain) {
     EXPECT_FALSE(Ui::isShowing("n1.n3"));
 
     player.open(kit, 0);
-    EXPECT_THAT(hint(), HasSubstr("listen first"));
+    EXPECT_THAT(hint(), HasSubstr("here to start"));
     player.open(kit, 1);
     follow("left thumb", "ring");
 }

@@ -127,6 +127,8 @@ TEST_F(LessonTest, PlayWaitsForTheFirstPadAndPointsAtIt) {
     tapPad(OtherNote);
     app.step(3);
     EXPECT_TRUE(shows("app.general_tap_here_start_lesson"));
+    // The same words mark the listen label, so they promise only that the tap starts.
+    EXPECT_THAT(VLLocalization::get("app.general_tap_here_start_lesson"), testing::Not(testing::HasSubstr("listen")));
     EXPECT_EQ(pageOf(skin(Note), "importance"), 1);
     EXPECT_EQ(pageOf(skin(OtherNote), "importance"), 2);
     EXPECT_EQ(pageOf(skin(OtherNote), "wrongPad"), 1);

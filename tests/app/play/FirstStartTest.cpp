@@ -7,7 +7,10 @@
 #include "Models/Lessons/KRVKitLessonUtils.h"
 #include "Models/PadGrid.h"
 #include "Models/VLUserKit.h"
+#include "Scenes/VLGdprScene.h"
+#include "Scenes/VLWalkthroughScene.h"
 #include "engine/Application.h"
+#include "engine/Director.h"
 
 namespace {
 
@@ -35,6 +38,25 @@ TEST_P(FirstStart, LeadsThroughConsentAndWalkthroughToPadsThatAllSoundWithNoNetw
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, FirstStart, testing::Values(engine::Size{540, 960}, engine::Size{768, 1024}));
+
+TEST(FirstStartOffer, ShowsOverTheLoadedKitWithNoSpinnerThroughIt) {
+    test::App app({.online = false});
+    int framesOffered = 0;
+    int framesOverAWait = 0;
+    ASSERT_TRUE(app.stepUntil([&] {
+        auto* director = engine::Director::shared();
+        if (dynamic_cast<VLGdprScene*>(director->getRunningScene()))
+            Ui::tap("btnAccept");
+        else if (dynamic_cast<VLWalkthroughScene*>(director->getRunningScene()))
+            Ui::tap("btnClose");
+        else if (const KRVPadsScene* scene = KRVPadsScene::shared(); scene && Ui::isShowing("modalTutorial")) {
+            framesOverAWait += scene->isWaitingForKit() || !scene->getPadsController()->getInstrument().isAllLoaded();
+            ++framesOffered;
+        }
+        return framesOffered == 30;
+    }));
+    EXPECT_EQ(framesOverAWait, 0);
+}
 
 TEST(PlayScreenWithoutAKit, StaysUsableWhenTheSelectedKitCannotBeFetched) {
     test::App app(
