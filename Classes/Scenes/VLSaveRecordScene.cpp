@@ -236,11 +236,14 @@ bool VLSaveRecordScene::saveFile() {
     // Both files are made aside and then renamed, the audio first: a recording is listed by its description.
     const std::string audio = VLDirectory::getTemp("recording.flac");
     const std::string description = VLDirectory::getTemp("recording.json");
-    return VLAudioTransform::create(paths().getTempRecordFilePath(), audio)->apply(range, VLAudioFormat::FLAC) &&
-           VLJson::save(VLRecordingParser().toJson(recording, document), description) &&
-           VLDirectory::create(paths().getRecordingsFolderPath()) &&
-           std::rename(audio.c_str(), recording->getFilePath().c_str()) == 0 &&
-           std::rename(description.c_str(), paths().getRecordingJsonPath(recording->getName()).c_str()) == 0;
+    const bool saved =
+        VLAudioTransform::create(paths().getTempRecordFilePath(), audio)->apply(range, VLAudioFormat::FLAC) &&
+        VLJson::save(VLRecordingParser().toJson(recording, document), description) &&
+        VLDirectory::create(paths().getRecordingsFolderPath()) &&
+        std::rename(audio.c_str(), recording->getFilePath().c_str()) == 0 &&
+        std::rename(description.c_str(), paths().getRecordingJsonPath(recording->getName()).c_str()) == 0;
+    VLFile::remove(saved ? paths().getTempRecordFilePath() : audio);
+    return saved;
 }
 
 void VLSaveRecordScene::share() {

@@ -80,6 +80,7 @@ TEST_F(SaveRecording, TheCroppedPartIsPreviewedSavedAndShared) {
     EXPECT_EQ(VLJson::getString(description, "duration"), "00:01");
     EXPECT_THAT(app.java.calls("VLShare.shareFile"), ElementsAre(ElementsAre(app.path("Recordings/Só o fim.flac"))));
     EXPECT_THAT(lastEvent("rec_kit_saved"), testing::Contains("shared=true"));
+    EXPECT_FALSE(VLFile::exists(app.path("TempFiles/recordTemp.flac")));
 
     for (const char* button : {"navigationBar.btnBackMenu", "btnTabSongs", "paginator.pageMySongs.btnMyRecording"}) {
         Ui::tap(button);
