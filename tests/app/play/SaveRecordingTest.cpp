@@ -173,3 +173,35 @@ TEST_F(SaveRecordingWithAds, SharingFollowsTheInterstitial) {
     EXPECT_THAT(lastEvent("ads_interstitial_showed"), testing::Contains(testing::HasSubstr("save_recording")));
     EXPECT_EQ(app.java.calls("VLShare.shareFile").size(), 1u);
 }
+
+TEST_F(SaveRecording, ATakeThatEndsInsideASoundFadesOutAsAReleasedPad) {
+    // A step larger than the tone's own, about 0.01 a sample, is a click.
+    constexpr float LargestStep = 0.02f;
+    const auto largestStepAtTheEnd = [](const Clip& take) {
+        Clip end = take.slice(take.frames() - 1024);
+        end.left.push_back(0);
+        float largest = 0;
+        for (std::size_t frame = 1; frame < end.left.size(); ++frame)
+            largest = std::max(largest, std::abs(end.left[frame] - end.left[frame - 1]));
+        return largest;
+    };
+    for (const auto& [name, cropped] : {std::pair{"Whole", 0.0f}, {"Cropped", 0.3f}}) {
+        SCOPED_TRACE(name);
+        Ui::tap("navigationBar.btnRecorder");
+        Ui::tap(pad(Loop));
+        app.advance(1.5f);
+        Ui::tap("navigationBar.btnRecorder");
+        ASSERT_TRUE(app.stepUntil([] { return saveScene() && !VLLoadComponent::isUp(); }));
+        dragHandle("rightStick", -cropped);
+        saveAs(name);
+        ASSERT_TRUE(app.stepUntil([] { return !saveScene(); }));
+        if (!listen().empty())
+            Ui::tap(pad(Loop));
+
+        const Clip take = Clip::read(app.path("Recordings/" + std::string(name) + ".flac"));
+        EXPECT_NEAR(take.seconds(), 1.5 * (1 - cropped), 0.1);
+        EXPECT_LT(largestStepAtTheEnd(take), LargestStep);
+        // Only the last few milliseconds fade.
+        EXPECT_GT(take.slice(take.frames() - 960, 480).rms(), 0.12f);
+    }
+}
