@@ -3,6 +3,7 @@
 #include "Analytics/VLAnalyticsEvent.h"
 #include "Audio/VLAudioTransform.h"
 #include "Audio/VLEnvelope.h"
+#include "Audio/VLFlacFile.h"
 #include "Audio/VLMemoryPlayer.h"
 #include "Audio/VLWaveform.h"
 #include "Components/Menu/KRVNavigationHeader.h"
@@ -242,6 +243,7 @@ bool VLSaveRecordScene::saveFile() {
     transform->setFadeOut(VLEnvelope::FadeFrames);
     const bool saved =
         transform->apply(range, VLAudioFormat::FLAC) &&
+        VLFlacFile::holdsExactly(audio, range->getEndInSamples() - range->getStartInSamples()) &&
         VLJson::save(VLRecordingParser().toJson(recording, document), description) &&
         VLDirectory::create(paths().getRecordingsFolderPath()) &&
         std::rename(audio.c_str(), recording->getFilePath().c_str()) == 0 &&

@@ -1,5 +1,6 @@
 #include "Saves.h"
 
+#include "Audio/VLFlacFile.h"
 #include "Managers/KRV/KRVDBManager.h"
 #include "Managers/KRV/KRVPadsAppManager.h"
 #include "Managers/KRV/KRVPathResolver.h"
@@ -163,7 +164,10 @@ void recordAndSave(App& app, int number) {
 bool holdsRecordings(App& app, int count) {
     for (int number = 0; number < count; ++number) {
         const std::string take = app.path("Recordings/" + takeName(number) + ".flac");
-        if (!VLFile::exists(take) || std::abs(Clip::read(take).seconds() - TakeSeconds) > 0.1)
+        // Each holds all that it says it does.
+        const Clip sound = Clip::read(take);
+        if (!VLFile::exists(take) || std::abs(sound.seconds() - TakeSeconds) > 0.1 ||
+            !VLFlacFile::holdsExactly(take, sound.frames()))
             return false;
     }
     return std::ssize(manager().getFileManager()->getRecordings()) == count;
