@@ -38,7 +38,17 @@ void VLRecorderController::stopRecording() {
     VLAnalyticsEvent("rec_kit_stopped").send();
 }
 
+std::error_code VLRecorderController::getError() const {
+    return recorder_->getError();
+}
+
 void VLRecorderController::update(float dt) {
+    if (const std::error_code error = getError()) {
+        stopRecording();
+        if (failureHandler_)
+            failureHandler_(error);
+        return;
+    }
     if (!timeHandler_)
         return;
     recordTime_ += dt;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 class VLHeaderComponent;
@@ -80,7 +81,7 @@ public:
 
     /// Does nothing while the scene is leaving or the audio engine is paused.
     virtual void startRecording();
-    /// Leads to the save-recording scene.
+    /// Leads to the save-recording scene; when the file could not be written, through an alert that says why.
     virtual void stopRecording();
     bool isRecording() const;
 
@@ -180,6 +181,8 @@ private:
     void onNavigationChanged();
     void onSpeedChosen(int index);
     void showRecordingState();
+    /// Tells why, and leads to the save-recording scene when part of the take was kept.
+    void onRecordingFailed(std::error_code cause);
     void openVideo();
     void shareKit();
     void downloadKit(VLPadsKit* kit, Completion done);

@@ -11,14 +11,19 @@
 #include "Managers/VLPadsAppManager.h"
 #include "Managers/VLPadsPathResolver.h"
 #include "Misc/VLDebug.h"
+#include "Misc/VLFile.h"
+#include "Misc/VLLocalization.h"
 #include "Models/VLUserKit.h"
 #include "Scenes/VLPadsScene.h"
 #include "Services/VLShare.h"
 #include "Strategies/VLPadsAppStrategy.h"
+#include "UI/VLAlertComponent.h"
 #include "UI/VLLoadComponent.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "ui/Controller.h"
+
+#include <cerrno>
 
 // Recording
 
@@ -35,6 +40,7 @@ void VLPadsScene::startRecording() {
         recorderController_ = VLRecorderController::create();
         if (auto* button = header_->getRecordButton())
             recorderController_->setTrackingTimeHandler([button](float seconds) { button->updateTimeTrack(seconds); });
+        recorderController_->setFailureHandler([this](std::error_code cause) { onRecordingFailed(cause); });
     }
     recorderController_->startRecording(pathResolver_->getTempRecordFilePath());
     showRecordingState();
@@ -47,8 +53,34 @@ void VLPadsScene::stopRecording() {
     runOnceUntilExit([this] {
         recorderController_->stopRecording();
         showRecordingState();
+        // The file's last bytes go to the disk as it stops, and may not fit.
+        if (const std::error_code cause = recorderController_->getError()) {
+            setIsWaitingOnExit(false);
+            return onRecordingFailed(cause);
+        }
         leaveTo(createSaveRecordScene());
     });
+}
+
+void VLPadsScene::onRecordingFailed(std::error_code cause) {
+    showRecordingState();
+    const bool full = cause == std::errc::no_space_on_device || cause == std::errc::file_too_large ||
+                      cause == std::error_code(EDQUOT, std::generic_category());
+    const bool kept = VLFile::exists(pathResolver_->getTempRecordFilePath());
+    VLAlertParams alert;
+    alert.title = VLLocalization::get("app.screen.record.stopped");
+    alert.description = (full ? VLLocalization::get("app.screen.record.disk_full")
+                              : VLLocalization::get("app.screen.record.write_failed", {cause.message()})) +
+                        " " + VLLocalization::get(kept ? "app.screen.record.kept" : "app.screen.record.lost");
+    alert.buttonOneText = "OK";
+    if (kept) {
+        alert.onHide = lifetime_.guard([this](VLAlertComponent*) {
+            if (engine::Director::shared()->getTopScene() == this)
+                runOnceUntilExit([this] { leaveTo(createSaveRecordScene()); });
+        });
+    }
+    if (VLAlertComponent* shown = VLAlertComponent::create(alert))
+        shown->show();
 }
 
 void VLPadsScene::showRecordingState() {

@@ -2,6 +2,8 @@
 
 #include "Analytics/VLAnalyticsEvent.h"
 #include "Audio/VLAudioTransform.h"
+#include "Audio/VLEnvelope.h"
+#include "Audio/VLFlacFile.h"
 #include "Audio/VLMemoryPlayer.h"
 #include "Audio/VLWaveform.h"
 #include "Components/Menu/KRVNavigationHeader.h"
@@ -236,11 +238,18 @@ bool VLSaveRecordScene::saveFile() {
     // Both files are made aside and then renamed, the audio first: a recording is listed by its description.
     const std::string audio = VLDirectory::getTemp("recording.flac");
     const std::string description = VLDirectory::getTemp("recording.json");
-    return VLAudioTransform::create(paths().getTempRecordFilePath(), audio)->apply(range, VLAudioFormat::FLAC) &&
-           VLJson::save(VLRecordingParser().toJson(recording, document), description) &&
-           VLDirectory::create(paths().getRecordingsFolderPath()) &&
-           std::rename(audio.c_str(), recording->getFilePath().c_str()) == 0 &&
-           std::rename(description.c_str(), paths().getRecordingJsonPath(recording->getName()).c_str()) == 0;
+    VLAudioTransform* transform = VLAudioTransform::create(paths().getTempRecordFilePath(), audio);
+    // A take that stops, or is cropped, inside a sound ends as a released pad does, not with a click.
+    transform->setFadeOut(VLEnvelope::FadeFrames);
+    const bool saved =
+        transform->apply(range, VLAudioFormat::FLAC) &&
+        VLFlacFile::holdsExactly(audio, range->getEndInSamples() - range->getStartInSamples()) &&
+        VLJson::save(VLRecordingParser().toJson(recording, document), description) &&
+        VLDirectory::create(paths().getRecordingsFolderPath()) &&
+        std::rename(audio.c_str(), recording->getFilePath().c_str()) == 0 &&
+        std::rename(description.c_str(), paths().getRecordingJsonPath(recording->getName()).c_str()) == 0;
+    VLFile::remove(saved ? paths().getTempRecordFilePath() : audio);
+    return saved;
 }
 
 void VLSaveRecordScene::share() {

@@ -42,7 +42,8 @@ public:
     /// `done` gets false when nothing was saved; the user has then been told why, or has declined.
     void save(const Done& done);
     void checkNameInput(const Done& done);
-    /// On failure the take, and any older recording of that name, stay as they were.
+    /// Writes the selected range, and checks that the file holds it. On failure the take, and any older recording of
+    /// that name, stay as they were; once saved, the take's temporary file is removed.
     bool saveFile();
     void share();
     void quitScene();

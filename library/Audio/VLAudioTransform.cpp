@@ -49,7 +49,7 @@ bool VLAudioTransform::apply(const VLWaveformRange* range, VLAudioFormat::FORMAT
         return false;
 
     const bool wholeFile = start == 0 && frames == reader->lengthInSamples;
-    if (volume_ == 1 && pitch_ == 1 && wholeFile && haveSameExtension(inputPath_, outputPath_))
+    if (volume_ == 1 && pitch_ == 1 && fadeOut_ == 0 && wholeFile && haveSameExtension(inputPath_, outputPath_))
         return inputPath_ == outputPath_ || VLFile::copy(inputPath_, outputPath_);
 
     const auto channels = static_cast<int>(reader->numChannels);
@@ -65,9 +65,29 @@ bool VLAudioTransform::apply(const VLWaveformRange* range, VLAudioFormat::FORMAT
     transport.getNextAudioBlock(juce::AudioSourceChannelInfo(nothing));
     transport.setNextReadPosition(start);
     transport.start();
-    return VLAudioWriter::writeFile(outputPath_, format, reader->sampleRate, channels,
-                                    static_cast<int>(reader->bitsPerSample), [&](juce::AudioFormatWriter& writer) {
-                                        return writer.writeFromAudioSource(resampler, static_cast<int>(frames),
-                                                                           BlockFrames);
-                                    });
+    return VLAudioWriter::writeFile(
+        outputPath_, format, reader->sampleRate, channels, static_cast<int>(reader->bitsPerSample),
+        [&](juce::AudioFormatWriter& writer) { return writeFrom(resampler, writer, frames); });
+}
+
+bool VLAudioTransform::writeFrom(juce::AudioSource& source, juce::AudioFormatWriter& writer,
+                                 std::int64_t frames) const {
+    juce::AudioBuffer<float> block(static_cast<int>(writer.getNumChannels()), BlockFrames);
+    for (std::int64_t left = frames; left > 0;) {
+        const int count = static_cast<int>(std::min<std::int64_t>(left, BlockFrames));
+        juce::AudioSourceChannelInfo info(&block, 0, count);
+        info.clearActiveBufferRegion();
+        source.getNextAudioBlock(info);
+        // Frame i of the block is left - 1 - i frames from the end.
+        for (std::int64_t frame = std::max<std::int64_t>(left - fadeOut_, 0); frame < count; ++frame) {
+            const auto gain = static_cast<float>(left - 1 - frame) / static_cast<float>(fadeOut_);
+            for (int channel = 0; channel < block.getNumChannels(); ++channel)
+                block.setSample(channel, static_cast<int>(frame),
+                                block.getSample(channel, static_cast<int>(frame)) * gain);
+        }
+        if (!writer.writeFromAudioSampleBuffer(block, 0, count))
+            return false;
+        left -= count;
+    }
+    return true;
 }

@@ -3,8 +3,14 @@
 #include "Audio/VLAudioFormat.h"
 #include "engine/Ref.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
+namespace juce {
+class AudioFormatWriter;
+class AudioSource;
+} // namespace juce
 class VLWaveformRange;
 
 /// Renders a sound file, or a range of it, through a change of pitch and volume into another file.
@@ -21,6 +27,10 @@ public:
     virtual void setPitch(float pitch) { pitch_ = pitch; }
     virtual float getVolume() const { return volume_; }
     virtual void setVolume(float volume) { volume_ = volume; }
+    /// The last `frames` frames fall in a straight line to silence, the very last being silent. 0, as at first, keeps
+    /// the end as it is.
+    int getFadeOut() const { return fadeOut_; }
+    void setFadeOut(int frames) { fadeOut_ = std::max(frames, 0); }
 
     /// Writes as many frames as `range` has (null: the whole file), read from its start; a file that would not
     /// change is copied. False when nothing was written, and the output file is then as it was.
@@ -28,8 +38,12 @@ public:
     bool apply(const VLWaveformRange* range, VLAudioFormat::FORMAT format) const;
 
 private:
+    /// Pulls `frames` frames from `source` into `writer`, fading their end.
+    bool writeFrom(juce::AudioSource& source, juce::AudioFormatWriter& writer, std::int64_t frames) const;
+
     std::string inputPath_;
     std::string outputPath_;
     float pitch_ = 1;
     float volume_ = 1;
+    int fadeOut_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "Audio/Juce/VLJuceHelper.h"
 #include "Audio/VLMemoryPlayer.h"
+#include "Audio/VLWatchedStream.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -23,24 +24,6 @@ std::unique_ptr<juce::AudioFormat> createFormat(VLAudioFormat::FORMAT format) {
     default: return nullptr;
     }
 }
-
-/// Lends a file to a writer, which deletes its stream, and remembers a failed write, which not every writer reports.
-class WatchedStream final : public juce::OutputStream {
-public:
-    WatchedStream(juce::FileOutputStream& file, bool& failed) : file_(file), failed_(failed) {}
-
-    void flush() override { file_.flush(); }
-    juce::int64 getPosition() override { return file_.getPosition(); }
-    bool setPosition(juce::int64 position) override { return file_.setPosition(position); }
-    bool write(const void* bytes, std::size_t count) override {
-        failed_ = !file_.write(bytes, count) || failed_;
-        return !failed_;
-    }
-
-private:
-    juce::FileOutputStream& file_;
-    bool& failed_;
-};
 
 } // namespace
 
@@ -74,8 +57,8 @@ bool VLAudioWriter::writeFile(const std::string& path, VLAudioFormat::FORMAT for
     if (!file.openedOk())
         return false;
 
-    bool failed = false;
-    std::unique_ptr<juce::OutputStream> stream = std::make_unique<WatchedStream>(file, failed);
+    std::atomic<int> error = 0;
+    std::unique_ptr<juce::OutputStream> stream = std::make_unique<VLWatchedStream>(file, error);
     auto writer = getWriter(stream, format, sampleRate, channels, bitsPerSample);
     if (!writer)
         writer = getWriter(stream, format, sampleRate, channels, CommonBitsPerSample);
@@ -83,7 +66,7 @@ bool VLAudioWriter::writeFile(const std::string& path, VLAudioFormat::FORMAT for
         return false;
     writer.reset();
     file.flush();
-    return !failed && file.getStatus().wasOk() &&
+    return error == 0 && file.getStatus().wasOk() &&
            std::rename(temporary.getFile().getFullPathName().toRawUTF8(), path.c_str()) == 0;
 }
 

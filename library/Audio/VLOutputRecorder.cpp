@@ -57,6 +57,10 @@ bool VLOutputRecorder::isRecording() const {
     return writer_->isOpen();
 }
 
+std::error_code VLOutputRecorder::getError() const {
+    return writer_->getError();
+}
+
 void VLOutputRecorder::audioDeviceIOCallbackInt(const float**, int, float** outputs, int outputCount, int frames) {
     writer_->write(outputs, outputCount, frames);
 }

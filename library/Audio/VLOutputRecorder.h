@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 
 class VLRecordingWriter;
 
@@ -24,6 +25,8 @@ public:
     bool startRecording(const std::string& path, VLAudioFormat::FORMAT format);
     void stopRecording();
     bool isRecording() const;
+    /// Why the file stopped growing before it was stopped: a write failed. Then `stopCapturing` keeps what decodes.
+    std::error_code getError() const;
 
 private:
     void audioDeviceIOCallbackInt(const float** inputs, int inputCount, float** outputs, int outputCount,

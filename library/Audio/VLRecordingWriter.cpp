@@ -2,7 +2,10 @@
 
 #include "Audio/Juce/VLJuceHelper.h"
 #include "Audio/VLAudioWriter.h"
+#include "Audio/VLFlacFile.h"
+#include "Audio/VLWatchedStream.h"
 #include "Misc/VLDebug.h"
+#include "Misc/VLFile.h"
 #include "audio/Device.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -18,8 +21,12 @@ constexpr int StopTimeoutMs = 1000;
 
 } // namespace
 
-struct VLRecordingWriter::File : juce::AudioFormatWriter::ThreadedWriter {
-    using ThreadedWriter::ThreadedWriter;
+struct VLRecordingWriter::File {
+    std::string path;
+    VLAudioFormat::FORMAT format;
+    std::unique_ptr<juce::FileOutputStream> stream;
+    /// Last, so that it ends first: it writes to the stream until then.
+    std::unique_ptr<juce::AudioFormatWriter::ThreadedWriter> writer;
 };
 
 VLRecordingWriter::VLRecordingWriter(const char* threadName)
@@ -36,20 +43,24 @@ bool VLRecordingWriter::open(const std::string& path, VLAudioFormat::FORMAT form
         return false;
     VLDebug::verb(VL_TAG, "Deleted old file", true);
 
-    std::unique_ptr<juce::OutputStream> stream = target.createOutputStream(StreamBufferBytes);
-    if (!stream)
+    auto file = std::make_unique<File>(File{path, format, target.createOutputStream(StreamBufferBytes), nullptr});
+    if (!file->stream)
         return false;
     VLDebug::verb(VL_TAG, "Created fileStream", true);
 
-    auto writer = VLAudioWriter::getWriter(stream, format, sampleRate, channels, BitsPerSample);
+    error_ = 0;
+    std::unique_ptr<juce::OutputStream> watched = std::make_unique<VLWatchedStream>(*file->stream, error_);
+    auto writer = VLAudioWriter::getWriter(watched, format, sampleRate, channels, BitsPerSample);
     if (!writer) {
+        watched.reset();
+        file.reset();
         target.deleteFile();
         return false;
     }
     VLDebug::verb(VL_TAG, "Created writer", true);
 
     thread_->startThread();
-    auto file = std::make_unique<File>(writer.release(), *thread_, FifoFrames);
+    file->writer = std::make_unique<juce::AudioFormatWriter::ThreadedWriter>(writer.release(), *thread_, FifoFrames);
     VLDebug::verb(VL_TAG, "Created threadedWriter", true);
 
     const std::lock_guard lock(fileLock_);
@@ -62,9 +73,16 @@ void VLRecordingWriter::close() {
     std::unique_lock lock(fileLock_);
     auto file = std::move(file_);
     lock.unlock();
+    const std::string path = file ? file->path : std::string();
+    const bool flac = file && file->format == VLAudioFormat::FLAC;
     file.reset();
     if (!thread_->stopThread(StopTimeoutMs))
         VLDebug::warn(VL_TAG, "_backgroundThread was forcefully killed!", true);
+    if (path.empty() || error_ == 0)
+        return;
+    VLDebug::warn(VL_TAG, "The recording could not be written: " + getError().message(), true);
+    if (!(flac && VLFlacFile::keepWhatDecodes(path)))
+        VLFile::remove(path);
 }
 
 void VLRecordingWriter::write(const float* const* channels, int channelCount, int frames) {
@@ -73,6 +91,6 @@ void VLRecordingWriter::write(const float* const* channels, int channelCount, in
         return;
     // The device may have been opened again, with fewer channels, since the file was.
     const float* const stereo[] = {channels[0], channels[channelCount > 1 ? 1 : 0]};
-    while (!file_->write(stereo, frames) && !audio::isRealTime())
+    while (!file_->writer->write(stereo, frames) && !audio::isRealTime() && error_ == 0)
         std::this_thread::yield();
 }

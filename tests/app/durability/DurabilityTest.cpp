@@ -1,5 +1,6 @@
 #include "Saves.h"
 #include "engine/FileUtils.h"
+#include "support/FileSizeLimit.h"
 
 #include <gmock/gmock.h>
 
@@ -210,15 +211,6 @@ protected:
         *static_cast<Ledger*>(mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 };
 
-/// From now on no file grows beyond `bytes`.
-void limitFileSize(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = std::min(bytes, limit.rlim_max);
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
 } // namespace
 
 // KORVO_KILLS sets the number of kills, and --gtest_random_seed their moments.
@@ -253,7 +245,7 @@ TEST_F(Durability, AKillDuringASaveLeavesTheOldOrTheNew) {
 
 // The limit of a file's size fails writes with EFBIG, and a full file system with ENOSPC.
 TEST_F(Durability, AFullDiskLosesNothingThatWasStored) {
-    fillTheDiskInTurn(limitFileSize, [] { limitFileSize(RLIM_INFINITY); });
+    fillTheDiskInTurn(test::limitFileSize, [] { test::limitFileSize(); });
 }
 
 TEST_F(Durability, ARealFullDiskLosesNothingThatWasStored) {

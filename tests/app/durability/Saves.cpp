@@ -1,5 +1,6 @@
 #include "Saves.h"
 
+#include "Audio/VLFlacFile.h"
 #include "Managers/KRV/KRVDBManager.h"
 #include "Managers/KRV/KRVPadsAppManager.h"
 #include "Managers/KRV/KRVPathResolver.h"
@@ -12,6 +13,7 @@
 #include "Models/VLKitEditorPad.h"
 #include "Models/VLPage.h"
 #include "Network/VLDownloader.h"
+#include "Scenes/KRV/KRVPadsScene.h"
 #include "Scenes/VLKitEditorScene.h"
 #include "Scenes/VLSaveRecordScene.h"
 #include "UI/VLLoadComponent.h"
@@ -118,7 +120,7 @@ bool holdsUserKit(App&, int count) {
            (!downloaded || VLFile::readString(manager().getPathResolver()->getDataJsonPath(mine)) == "{}");
 }
 
-// A recording: one more take, through the screens.
+// A recording: one more take and its save, through the screens.
 
 constexpr float TakeSeconds = 0.5f;
 
@@ -126,27 +128,46 @@ std::string takeName(int number) {
     return "Take " + std::to_string(number);
 }
 
-void record(App& app, int number) {
+VLSaveRecordScene* loadedSaveScene() {
+    auto* scene = dynamic_cast<VLSaveRecordScene*>(VLBaseScene::running());
+    return scene && !VLLoadComponent::isUp() ? scene : nullptr;
+}
+
+void goRecord(App& app, int number) {
     // A kill between the audio and its description leaves audio that is not listed, and the app asks to replace it.
     VLFile::remove(app.path("Recordings/" + takeName(number) + ".flac"));
     app.goToPads();
     app.advance(1);
-    Ui::tap("navigationBar.btnRecorder");
-    app.advance(TakeSeconds);
-    Ui::tap("navigationBar.btnRecorder");
-    ASSERT_TRUE(app.stepUntil(
-        [] { return dynamic_cast<VLSaveRecordScene*>(VLBaseScene::running()) && !VLLoadComponent::isUp(); }, 120));
-    Ui::get("inputText.n3").setText(takeName(number));
 }
 
-void saveRecording(App&, int) {
+void recordAndSave(App& app, int number) {
+    KRVPadsScene& pads = *KRVPadsScene::shared();
+    Ui::tap("navigationBar.btnRecorder");
+    // Sound that goes to the disk while the take runs, and not only as it stops.
+    Ui::tap(*pads.getPad(0));
+    app.advance(TakeSeconds);
+    if (pads.isRecording())
+        Ui::tap("navigationBar.btnRecorder");
+    // A take that could not be written stops with an alert, which leads on only when part of it was kept.
+    ASSERT_TRUE(app.stepUntil([] { return loadedSaveScene() || Ui::isShowing("btn0"); }, 120));
+    if (!loadedSaveScene()) {
+        Ui::tap("btn0");
+        app.step();
+        if (VLBaseScene::running() == &pads)
+            return;
+        ASSERT_TRUE(app.stepUntil(loadedSaveScene, 120));
+    }
+    Ui::get("inputText.n3").setText(takeName(number));
     Ui::tap("btnSave");
 }
 
 bool holdsRecordings(App& app, int count) {
     for (int number = 0; number < count; ++number) {
         const std::string take = app.path("Recordings/" + takeName(number) + ".flac");
-        if (!VLFile::exists(take) || std::abs(Clip::read(take).seconds() - TakeSeconds) > 0.1)
+        // Each holds all that it says it does.
+        const Clip sound = Clip::read(take);
+        if (!VLFile::exists(take) || std::abs(sound.seconds() - TakeSeconds) > 0.1 ||
+            !VLFlacFile::holdsExactly(take, sound.frames()))
             return false;
     }
     return std::ssize(manager().getFileManager()->getRecordings()) == count;
@@ -272,7 +293,7 @@ const std::vector<Save>& saves() {
         {"the catalogue", nullptr, flipFavorite, holdsFavorites},
         {"a kit", nullptr, downloadOrDeleteKit, holdsKit},
         {"a user's kit", nullptr, addOrDeleteUserKit, holdsUserKit},
-        {"a recording", record, saveRecording, holdsRecordings},
+        {"a recording", goRecord, recordAndSave, holdsRecordings},
         {"an edited kit", edit, saveEdit, holdsEditedKit},
     };
     return table;

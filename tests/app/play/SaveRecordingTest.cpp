@@ -6,6 +6,8 @@
 #include "Scenes/VLSaveRecordScene.h"
 #include "UI/VLLoadComponent.h"
 #include "UI/VLRangeSelectionComponent.h"
+#include "support/FileSizeLimit.h"
+#include "support/Shell.h"
 
 #include <gmock/gmock.h>
 
@@ -43,6 +45,14 @@ protected:
     }
 
     std::vector<std::string> saved() { return VLDirectory::getFileNames(app.path("Recordings")); }
+
+    /// Whether another program finds the file whole, and it holds as many frames as it says.
+    static bool isSound(const std::string& path) {
+        const std::string quoted = "'" + path + "'";
+        return test::shell("flac -t -s " + quoted).status == 0 &&
+               test::shell("metaflac --show-total-samples " + quoted).output ==
+                   std::to_string(Clip::read(path).frames()) + "\n";
+    }
 };
 
 class SaveRecordingWithAds : public SaveRecording {
@@ -80,6 +90,7 @@ TEST_F(SaveRecording, TheCroppedPartIsPreviewedSavedAndShared) {
     EXPECT_EQ(VLJson::getString(description, "duration"), "00:01");
     EXPECT_THAT(app.java.calls("VLShare.shareFile"), ElementsAre(ElementsAre(app.path("Recordings/Só o fim.flac"))));
     EXPECT_THAT(lastEvent("rec_kit_saved"), testing::Contains("shared=true"));
+    EXPECT_FALSE(VLFile::exists(app.path("TempFiles/recordTemp.flac")));
 
     for (const char* button : {"navigationBar.btnBackMenu", "btnTabSongs", "paginator.pageMySongs.btnMyRecording"}) {
         Ui::tap(button);
@@ -171,4 +182,75 @@ TEST_F(SaveRecordingWithAds, SharingFollowsTheInterstitial) {
     ASSERT_TRUE(app.stepUntil([] { return VLBaseScene::running() == &scene(); }));
     EXPECT_THAT(lastEvent("ads_interstitial_showed"), testing::Contains(testing::HasSubstr("save_recording")));
     EXPECT_EQ(app.java.calls("VLShare.shareFile").size(), 1u);
+}
+
+TEST_F(SaveRecording, AFullDiskStopsTheTakeAtOnceAndKeepsOnlyWhatDecodes) {
+    const std::string take = app.path("TempFiles/recordTemp.flac");
+    struct Case {
+        /// The file's buffer goes to the disk in pieces of 32 KB, and the tone takes about 17 KB a second.
+        std::uintmax_t room;
+        bool kept;
+        const char* whatIsLeft;
+    };
+    for (const auto& [room, kept, whatIsLeft] :
+         {Case{100, false, "Nothing of it could be kept."},
+          {15'000, true, "What was recorded until then is kept, for you to save."}}) {
+        SCOPED_TRACE(room);
+        Ui::tap("navigationBar.btnRecorder");
+        Ui::tap(pad(Loop));
+        test::limitFileSize(room);
+        ASSERT_TRUE(app.stepUntil([] { return !scene().isRecording(); }));
+        test::limitFileSize();
+        app.step();
+        EXPECT_TRUE(shows("Recording stopped"));
+        EXPECT_TRUE(shows(std::string("The disk is full. ") + whatIsLeft));
+        EXPECT_EQ(VLFile::exists(take), kept);
+        Ui::tap("btn0");
+        Ui::tap(pad(Loop));
+        app.step(2);
+    }
+    ASSERT_TRUE(app.stepUntil([] { return saveScene() && !VLLoadComponent::isUp(); }));
+    EXPECT_TRUE(isSound(take));
+    const int kept = Clip::read(take).frames();
+    EXPECT_GT(kept, 4800);
+    const int shown = saveScene()->getSelectedRange()->getEndInSamples();
+    EXPECT_NEAR(shown, kept, 10);
+
+    saveAs("Cut short");
+    EXPECT_THAT(saved(), testing::UnorderedElementsAre("Cut short.flac", "Cut short.json"));
+    EXPECT_TRUE(isSound(app.path("Recordings/Cut short.flac")));
+    EXPECT_EQ(Clip::read(app.path("Recordings/Cut short.flac")).frames(), shown);
+    EXPECT_FALSE(VLFile::exists(take));
+}
+
+TEST_F(SaveRecording, ATakeThatEndsInsideASoundFadesOutAsAReleasedPad) {
+    // A step larger than the tone's own, about 0.01 a sample, is a click.
+    constexpr float LargestStep = 0.02f;
+    const auto largestStepAtTheEnd = [](const Clip& take) {
+        Clip end = take.slice(take.frames() - 1024);
+        end.left.push_back(0);
+        float largest = 0;
+        for (std::size_t frame = 1; frame < end.left.size(); ++frame)
+            largest = std::max(largest, std::abs(end.left[frame] - end.left[frame - 1]));
+        return largest;
+    };
+    for (const auto& [name, cropped] : {std::pair{"Whole", 0.0f}, {"Cropped", 0.3f}}) {
+        SCOPED_TRACE(name);
+        Ui::tap("navigationBar.btnRecorder");
+        Ui::tap(pad(Loop));
+        app.advance(1.5f);
+        Ui::tap("navigationBar.btnRecorder");
+        ASSERT_TRUE(app.stepUntil([] { return saveScene() && !VLLoadComponent::isUp(); }));
+        dragHandle("rightStick", -cropped);
+        saveAs(name);
+        ASSERT_TRUE(app.stepUntil([] { return !saveScene(); }));
+        if (!listen().empty())
+            Ui::tap(pad(Loop));
+
+        const Clip take = Clip::read(app.path("Recordings/" + std::string(name) + ".flac"));
+        EXPECT_NEAR(take.seconds(), 1.5 * (1 - cropped), 0.1);
+        EXPECT_LT(largestStepAtTheEnd(take), LargestStep);
+        // Only the last few milliseconds fade.
+        EXPECT_GT(take.slice(take.frames() - 960, 480).rms(), 0.12f);
+    }
 }

@@ -44,6 +44,23 @@ TEST_F(AudioTransform, BakesInPitchAndVolumeAndKeepsTheLength) {
     EXPECT_NEAR(result.slice(1024).peak(), 0.25, 0.002);
 }
 
+TEST_F(AudioTransform, AFadeOutEndsTheOutputInSilenceOverItsLastFrames) {
+    constexpr int Fade = 256;
+    const std::string input = file(Clip::constant(0.5f, 3000), ".flac");
+    // Even a file that would be copied as it is.
+    for (VLWaveformRange* cut : {static_cast<VLWaveformRange*>(nullptr), range(0, 2000)}) {
+        VLAudioTransform* transform = VLAudioTransform::create(input, app.path("out.flac"));
+        transform->setFadeOut(Fade);
+        ASSERT_TRUE(transform->apply(cut, VLAudioFormat::FLAC));
+        const Clip result = Clip::read(app.path("out.flac"));
+        const int end = cut ? 2000 : 3000;
+        ASSERT_EQ(result.frames(), end);
+        EXPECT_THAT(result.slice(0, end - Fade).left, testing::Each(testing::FloatNear(0.5f, 1e-4f)));
+        for (const int fromTheEnd : {Fade, Fade / 2, 1})
+            EXPECT_NEAR(result.left[end - fromTheEnd], 0.5f * (fromTheEnd - 1) / Fade, 1e-4f) << fromTheEnd;
+    }
+}
+
 TEST_F(AudioTransform, AFailureIsReportedAndLeavesTheOutputAlone) {
     const std::string input = file(ramp(1000));
     const std::string output = app.path("kept/take.flac");

@@ -1,0 +1,52 @@
+#include "AudioTest.h"
+
+#include "Audio/VLFlacFile.h"
+#include "support/Shell.h"
+
+#include <filesystem>
+
+namespace {
+
+using FlacFile = AudioTest;
+
+TEST_F(FlacFile, OnlyAWholeFileHoldsItsFramesAndACutOneKeepsWhatDecodes) {
+    const Clip tone = Clip::tone(440, 2, 48000, 2);
+    struct Case {
+        const char* name;
+        /// Of the file's bytes, how many are left.
+        double kept;
+        bool whole;
+        bool keepsSome;
+    };
+    for (const auto& [name, kept, whole, keepsSome] :
+         {Case{"whole", 1, true, true}, {"cut short", 0.6, false, true}, {"its header only", 0, false, false}}) {
+        SCOPED_TRACE(name);
+        const std::string path = file(tone, ".flac");
+        const auto size = std::filesystem::file_size(path);
+        std::filesystem::resize_file(path, kept ? static_cast<std::uintmax_t>(size * kept) : 100);
+        const std::string before = VLFile::readString(path);
+        EXPECT_EQ(VLFlacFile::holdsExactly(path, tone.frames()), whole);
+        EXPECT_FALSE(VLFlacFile::holdsExactly(path, tone.frames() - 1));
+
+        EXPECT_EQ(VLFlacFile::keepWhatDecodes(path), keepsSome);
+        if (whole || !keepsSome) {
+            EXPECT_EQ(VLFile::readString(path), before);
+            continue;
+        }
+        const Clip left = Clip::read(path);
+        EXPECT_GT(left.frames(), tone.frames() / 3);
+        EXPECT_LT(left.frames(), tone.frames());
+        EXPECT_THAT(left.left, near(tone.slice(0, left.frames()).left, 2.f / 32768));
+        EXPECT_TRUE(VLFlacFile::holdsExactly(path, left.frames()));
+        EXPECT_EQ(test::shell("flac -t -s '" + path + "'").status, 0);
+    }
+}
+
+TEST_F(FlacFile, AnotherKindOfFileIsNone) {
+    const std::string wav = file(Clip::tone(440, 0.5));
+    EXPECT_FALSE(VLFlacFile::holdsExactly(wav, 24000));
+    EXPECT_FALSE(VLFlacFile::keepWhatDecodes(wav));
+    EXPECT_FALSE(VLFlacFile::keepWhatDecodes(app.path("none.flac")));
+}
+
+} // namespace
