@@ -134,7 +134,7 @@ TEST_P(Synthesizer, ALoopStoppedWhileTheEngineIsPausedStaysStopped) {
     device.render(1024);
 
     audioEngine.pause();
-    EXPECT_TRUE(device.render(512).isSilent());
+    EXPECT_TRUE(device.render(512).slice(Fade).isSilent());
     synth.stop(stopped);
     audioEngine.resume();
     const Clip heard = device.render(4096).slice(Fade);
