@@ -5,11 +5,17 @@
 #include "Audio/Juce/VLJuceSynthesizerImplementation.h"
 #include "Audio/VLAudioManager.h"
 #include "Misc/VLDebug.h"
+#include "audio/Device.h"
 #include "audio/JuceDeviceType.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
 constexpr int OutputChannels = 2;
+/// A fade takes a few blocks at most; a device that plays none in this time has stopped by itself.
+constexpr auto LongestFade = std::chrono::milliseconds(100);
 
 float levelOf(const juce::AudioDeviceManager::LevelMeter::Ptr& meter) {
     return meter ? static_cast<float>(meter->getCurrentLevel()) : 0;
@@ -62,14 +68,31 @@ void VLJuceEngine::close() {
 
 void VLJuceEngine::pause() {
     VL_TRACE();
-    close();
+    const std::lock_guard lock(deviceLock_);
+    running_ = false;
+    fade_.fadeOut();
+    if (!audio::isRealTime())
+        return;
+    awaitFade();
+    closeAudioDevice();
+}
+
+void VLJuceEngine::awaitFade() {
+    juce::AudioIODevice* device = getCurrentAudioDevice();
+    if (!device || !device->isPlaying())
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + LongestFade;
+    while (!fade_.isShut() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void VLJuceEngine::resume() {
     VL_TRACE();
     const std::lock_guard lock(deviceLock_);
     running_ = true;
-    restartLastAudioDevice();
+    fade_.fadeIn();
+    if (!getCurrentAudioDevice())
+        restartLastAudioDevice();
 }
 
 void VLJuceEngine::shutDown() {
@@ -122,6 +145,11 @@ void VLJuceEngine::setAudioIOCallback(IOCallback callback) {
 
 void VLJuceEngine::audioDeviceIOCallbackInt(const float** inputs, int inputCount, float** outputs, int outputCount,
                                             int frames) {
+    // Once silent, the paused stepped device keeps no time for those who record.
+    const bool silent = fade_.isShut();
+    fade_.apply(outputs, outputCount, frames);
+    if (silent)
+        return;
     const std::lock_guard lock(callbackLock_);
     if (callback_)
         callback_(inputs, inputCount, outputs, outputCount, frames);

@@ -48,12 +48,49 @@ void VLSamplerVoice::stopNote(float, bool allowTailOff) {
         envelope_.noteOff();
         return;
     }
+    keepTail();
+    finish();
+}
+
+void VLSamplerVoice::finish() {
     sound_ = nullptr;
     envelope_.reset();
     clearCurrentNote();
 }
 
+void VLSamplerVoice::keepTail() {
+    if (!sound_ || isSilent())
+        return;
+    // Whatever is left of an earlier tail goes into this one.
+    std::array<std::array<float, VLEnvelope::FadeFrames>, 2> earlier{};
+    for (int channel = 0; channel < 2; ++channel)
+        std::copy(tail_[channel].begin() + tailPlayed_, tail_[channel].end(), earlier[channel].begin());
+    tail_ = earlier;
+    tailPlayed_ = VLEnvelope::FadeFrames;
+
+    envelope_.noteOff();
+    float* channels[] = {tail_[0].data(), tail_[1].data()};
+    juce::AudioBuffer<float> tail(channels, 2, VLEnvelope::FadeFrames);
+    renderNextBlock(tail, 0, VLEnvelope::FadeFrames);
+    tailPlayed_ = 0;
+}
+
+void VLSamplerVoice::mixTail(juce::AudioBuffer<float>& output, int start, int count) {
+    const int frames = std::min(count, VLEnvelope::FadeFrames - tailPlayed_);
+    if (frames <= 0)
+        return;
+    if (output.getNumChannels() > 1) {
+        for (int channel = 0; channel < 2; ++channel)
+            output.addFrom(channel, start, tail_[channel].data() + tailPlayed_, frames);
+    } else {
+        output.addFrom(0, start, tail_[0].data() + tailPlayed_, frames, 0.5f);
+        output.addFrom(0, start, tail_[1].data() + tailPlayed_, frames, 0.5f);
+    }
+    tailPlayed_ += frames;
+}
+
 void VLSamplerVoice::renderNextBlock(juce::AudioBuffer<float>& output, int start, int count) {
+    mixTail(output, start, count);
     if (!sound_)
         return;
     const bool unloaded = sound_->unloaded;
@@ -90,7 +127,7 @@ void VLSamplerVoice::renderNextBlock(juce::AudioBuffer<float>& output, int start
         position_ += ramp.frames * step;
 
         if ((position_ >= end && (!looping || isSilent())) || (unloaded && isSilent())) {
-            stopNote(0, false);
+            finish();
             return;
         }
         position_ %= end;

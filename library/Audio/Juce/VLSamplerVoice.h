@@ -3,6 +3,7 @@
 #include "Audio/Juce/VLSamplerSound.h"
 #include "Audio/VLEnvelope.h"
 
+#include <array>
 #include <cstdint>
 
 /// Plays a `VLSamplerSound` at its speed and volume, looping without a gap. After its release it stays busy, in
@@ -19,10 +20,19 @@ public:
     bool isLooping() const { return sound_ && sound_->looping; }
 
 private:
+    /// Renders what the note would still sound over a release into `tail_`, to be mixed in the blocks that follow,
+    /// so that a note taken over for another fades out instead of stopping in one sample.
+    void keepTail();
+    void mixTail(juce::AudioBuffer<float>& output, int start, int count);
+    /// Lets go of the sound at once.
+    void finish();
+
     /// The base holds the reference.
     const VLSamplerSound* sound_ = nullptr;
     /// In frames of the sound, with 32 bits of fraction, so that a loop gathers no rounding error as it wraps.
     std::uint64_t position_ = 0;
     float velocity_ = 1;
     VLEnvelope envelope_;
+    std::array<std::array<float, VLEnvelope::FadeFrames>, 2> tail_{};
+    int tailPlayed_ = VLEnvelope::FadeFrames;
 };

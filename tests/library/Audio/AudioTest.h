@@ -85,6 +85,14 @@ protected:
         return clip;
     }
 
+    /// The most that the left channel moves from one frame to the next.
+    static float largestStep(const Clip& clip) {
+        float largest = 0;
+        for (int frame = 1; frame < clip.frames(); ++frame)
+            largest = std::max(largest, std::abs(clip.left[frame] - clip.left[frame - 1]));
+        return largest;
+    }
+
     static auto near(const std::vector<float>& samples, float tolerance) {
         return testing::Pointwise(testing::FloatNear(tolerance), samples);
     }

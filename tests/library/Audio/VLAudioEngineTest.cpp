@@ -1,6 +1,7 @@
 #include "AudioTest.h"
 
 #include "Audio/VLBaseAudioIOCallback.h"
+#include "Audio/VLEnvelope.h"
 #include "bus/EventBus.h"
 
 using testing::ElementsAre;
@@ -19,6 +20,8 @@ struct Listener final : VLBaseAudioIOCallback {
 };
 
 using AudioEngine = AudioTest;
+
+constexpr int Fade = VLEnvelope::FadeFrames;
 
 TEST_F(AudioEngine, OnlyTheExactNameChoosesJuceWhichIsWhatWeShip) {
     const auto hasInput = [this] {
@@ -67,6 +70,25 @@ TEST_F(AudioEngine, AnnouncesAPauseAndAResumeOnceAndWhileTheDeviceRuns) {
     audioEngine.resume();
     EXPECT_THAT(events, ElementsAre("pause 2", "resume 2"));
     EXPECT_EQ(audioEngine.activeInputChannels(), 1);
+}
+
+TEST_F(AudioEngine, APauseFadesTheOutputOutAndTheResumeFadesItBackIn) {
+    VLSynthesizer synth;
+    synth.play(pad(synth, Clip::constant(0.5f, 4800), true));
+    const auto player = memoryPlayer(Clip::constant(0.25f, 48000));
+    player->play();
+    Clip heard = device.render(1024);
+
+    audioEngine.pause();
+    const Clip paused = device.render(1024);
+    audioEngine.resume();
+    heard.append(paused);
+    heard.append(device.render(1024));
+
+    EXPECT_TRUE(paused.slice(Fade).isSilent());
+    EXPECT_NEAR(heard.left.back(), 0.75f, 1e-5);
+    // Each sound stops and starts again in a ramp of 256 frames.
+    EXPECT_LT(largestStep(heard.slice(Fade)), 0.75f / Fade + 1e-5f);
 }
 
 TEST_F(AudioEngine, MetersItsOutputOnlyWhenAsked) {

@@ -76,7 +76,7 @@ TEST_P(Player, KeepsItsPlaceWhileTheEngineIsPaused) {
     device.render(10240);
 
     audioEngine.pause();
-    EXPECT_TRUE(device.render(1024).isSilent());
+    EXPECT_TRUE(device.render(1024).slice(256).isSilent());
     audioEngine.resume();
     EXPECT_NEAR(player->getCurrentPositionInSamples(), 10240, Slack);
     EXPECT_NEAR(heardPosition(20000), 10240, Slack);

@@ -134,7 +134,7 @@ TEST_P(Synthesizer, ALoopStoppedWhileTheEngineIsPausedStaysStopped) {
     device.render(1024);
 
     audioEngine.pause();
-    EXPECT_TRUE(device.render(512).isSilent());
+    EXPECT_TRUE(device.render(512).slice(Fade).isSilent());
     synth.stop(stopped);
     audioEngine.resume();
     const Clip heard = device.render(4096).slice(Fade);
@@ -175,6 +175,20 @@ protected:
 
 TEST_F(SeventeenPads, JuceStealsTheOldestVoiceThatIsNoLoop) {
     EXPECT_THAT(silentPads("juce"), testing::ElementsAre(2));
+}
+
+TEST_F(AudioTest, AStolenVoiceFadesOutAsTheNewNoteFadesIn) {
+    VLSynthesizer synth;
+    Clip heard;
+    for (int number = 1; number <= 16; ++number) {
+        synth.play(pad(synth, Clip::constant(0.05f, 48000)));
+        heard = device.render(512).slice(Fade);
+    }
+    synth.play(pad(synth, Clip::constant(0.05f, 48000)));
+    heard.append(device.render(1024));
+    EXPECT_NEAR(heard.left.back(), 0.8f, 1e-4);
+    // One note stopping in one sample would be a step of 0.05.
+    EXPECT_LT(largestStep(heard), 1e-4f);
 }
 
 TEST_F(SeventeenPads, CricketDropsTheNewNote) {
