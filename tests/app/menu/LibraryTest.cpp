@@ -175,32 +175,26 @@ TEST_F(LibraryPageOffline, APreviewGivesUpADownloadAlertsAndTheInstalledKitStill
 class LibraryRows : public Menu, public testing::WithParamInterface<engine::Size> {
 protected:
     LibraryRows() : Menu({.size = GetParam()}) {}
-
-    static engine::Rect boxOf(const std::string& path) {
-        const ui::Object& object = Ui::get(path);
-        const engine::Vec2 origin = object.localToGlobal();
-        return {origin.x, origin.y, object.getWidth(), object.getHeight()};
-    }
 };
 
 // The phone's row shows two cards and most of a third, and a wider screen shows as much of a row at a larger size.
 TEST_P(LibraryRows, GrowWithTheScreenAndReachPastItsRightEdge) {
     const float screen = ui::Screen::getSize().width;
-    const engine::Rect row = boxOf(Library + ".0");
-    const engine::Rect first = boxOf(card(0, 0));
-    const engine::Rect last = boxOf(card(0, 2));
+    const engine::Rect row = Ui::boxOf(Library + ".0");
+    const engine::Rect first = Ui::boxOf(card(0, 0));
+    const engine::Rect last = Ui::boxOf(card(0, 2));
     EXPECT_NEAR(first.width / screen, 380.0f / 1080, 0.002f);
     EXPECT_GT(last.maxX(), screen);
 
-    const engine::Rect thumb = boxOf(card(0, 0) + ".thumb");
-    const engine::Rect name = boxOf(card(0, 0) + ".titleName");
-    const engine::Rect genre = boxOf(card(0, 0) + ".titleSubCategory");
+    const engine::Rect thumb = Ui::boxOf(card(0, 0) + ".thumb");
+    const engine::Rect name = Ui::boxOf(card(0, 0) + ".titleName");
+    const engine::Rect genre = Ui::boxOf(card(0, 0) + ".titleSubCategory");
     EXPECT_FLOAT_EQ(thumb.width, first.width);
     EXPECT_FLOAT_EQ(thumb.height, first.width);
     EXPECT_GE(name.y, thumb.maxY());
     EXPECT_LE(genre.maxY(), first.maxY());
     EXPECT_LE(first.maxY(), row.maxY());
-    EXPECT_LE(row.maxY(), boxOf(Library + ".1").y);
+    EXPECT_LE(row.maxY(), Ui::boxOf(Library + ".1").y);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, LibraryRows, testing::Values(engine::Size{540, 960}, engine::Size{768, 1024}));
