@@ -39,6 +39,19 @@ TEST_F(LibraryPage, ASongIsPreviewedChosenDownloadedAndPlayed) {
     EXPECT_EQ(pageOf(card(0, 1), "ads"), "unlocked");
 }
 
+TEST_F(LibraryPage, ASongStillToDownloadComesUpOnPadsThatStandInTheirPlace) {
+    KRVPadsScene& pads = *KRVPadsScene::shared();
+    Ui::tap(card(0, 1));
+    int framesAskew = 0;
+    ASSERT_TRUE(app.stepUntil([&] {
+        framesAskew += pads.isRunning() && pads.getChild("imgWhiteA")->getX() != 0;
+        return pads.isRunning() && pads.getKit() == kit(PaperLanterns) && !pads.isWaitingForKit();
+    }));
+    app.advance(0.5f);
+    EXPECT_EQ(framesAskew, 0);
+    EXPECT_EQ(pads.getChild("imgWhiteA")->getX(), 0);
+}
+
 TEST_F(LibraryPage, OnePreviewPlaysAtATimeUntilItIsStoppedOrThePageIsLeft) {
     tap(previewButton(0, 0));
     ASSERT_TRUE(becomesAudible());
