@@ -85,6 +85,11 @@ engine::Vec2 Ui::centerOf(const ui::Object& object) {
     return object.localToGlobal({object.getWidth() / 2, object.getHeight() / 2});
 }
 
+engine::Rect Ui::boxOf(const ui::Object& object) {
+    const engine::Vec2 origin = object.localToGlobal();
+    return {origin.x, origin.y, object.getWidth(), object.getHeight()};
+}
+
 void Ui::press(engine::Vec2 point, int finger) {
     inject(engine::TouchPhase::Began, finger, point);
 }

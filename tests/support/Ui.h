@@ -31,6 +31,8 @@ public:
 
     /// In the root's coordinates.
     static engine::Vec2 centerOf(const ui::Object& object);
+    static engine::Rect boxOf(const ui::Object& object);
+    static engine::Rect boxOf(const std::string& path) { return boxOf(get(path)); }
 
     static void press(engine::Vec2 point, int finger = 0);
     static void press(const ui::Object& object, int finger = 0) { press(centerOf(object), finger); }

@@ -1,6 +1,7 @@
 #include "Controllers/Lessons/KRVSchoolGuides.h"
 
 #include "Components/Lessons/VLLessonFeedbackComponent.h"
+#include "Components/VLHeaderComponent.h"
 #include "Controllers/Lessons/VLLessonInteractiveRuntime.h"
 #include "Controllers/Lessons/VLLessonListenRuntime.h"
 #include "Controllers/Lessons/VLLessonPlan.h"
@@ -69,6 +70,7 @@ void KRVSchoolGuides::checkIfShouldSuggestSchoolMode() {
     ui::Object* learnButton = scene_.getChild("baseHeader.n5", false);
     if (!Progress::shouldSuggestSchoolMode() || !learnButton)
         return;
+    makeRoomUnderLearn(true);
     showHint(learnButton, "app.fg_lets_learn_how_play_first_song");
     // In the next frame, so that the click which declined the introduction does not count.
     scene_.scheduleOnce("suggest school mode", 0, [this] {
@@ -77,10 +79,16 @@ void KRVSchoolGuides::checkIfShouldSuggestSchoolMode() {
             scene_.getView(),
             [this](auto&) {
                 popUp_.hide();
+                makeRoomUnderLearn(false);
                 Progress::setShouldSuggestSchoolMode(false);
             },
             SuggestionTag);
     });
+}
+
+void KRVSchoolGuides::makeRoomUnderLearn(bool room) {
+    for (ui::Component* holder : {scene_.getView(), static_cast<ui::Component*>(scene_.getBaseHeader())})
+        VLFairyUtils::setControllerIndex(holder, "learnHint", room ? 1 : 0);
 }
 
 // The lesson guides

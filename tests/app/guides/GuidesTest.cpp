@@ -175,6 +175,39 @@ TEST_F(Guides, DecliningTheIntroductionLeavesAHintUntilTheNextClick) {
     EXPECT_FALSE(Ui::isShowing("modalTutorial"));
 }
 
+class DeclinedIntroduction : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(DeclinedIntroduction, PointsAtLearnClearOfTheSongsTitleAndSidesAndThenGivesTheRoomBack) {
+    test::App app({.size = GetParam()});
+    app.goToPads(true);
+    app.advance(0.5f);
+    const engine::Rect titleBefore = Ui::boxOf("navigationBar.titleNameSong");
+    Ui::tap("modalTutorial.btnNo");
+    app.advance(0.5f);
+
+    VLPopUpComponent& bubble = *KRVPadsScene::shared()->getInfoPopUp();
+    ASSERT_TRUE(bubble.isShown());
+    const engine::Rect box = Ui::boxOf(bubble);
+    const engine::Rect learn = Ui::boxOf("navigationBar.btnLearn");
+    const engine::Rect arrow = Ui::boxOf(*VLFairyUtils::findChild(&bubble, "arrowTop"));
+    EXPECT_GE(box.y, learn.maxY());
+    EXPECT_LE(arrow.x, learn.center().x);
+    EXPECT_GE(arrow.maxX(), learn.center().x);
+    for (const char* below : {"navigationBar.titleNameSong", "navigationBar.btnChangeSide"})
+        EXPECT_LE(box.maxY(), Ui::boxOf(below).y) << below;
+    EXPECT_LE(Ui::boxOf("navigationBar.titleNameSong").maxY(), Ui::boxOf("padsSideA.padsSide").y);
+
+    Ui::tap(*KRVPadsScene::shared()->getPad(4));
+    app.advance(0.5f);
+    EXPECT_FALSE(bubble.isShown());
+    const engine::Rect titleAfter = Ui::boxOf("navigationBar.titleNameSong");
+    EXPECT_EQ(titleAfter.y, titleBefore.y);
+    EXPECT_EQ(titleAfter.height, titleBefore.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, DeclinedIntroduction,
+                         testing::Values(engine::Size{540, 960}, engine::Size{768, 1024}));
+
 TEST_F(Guides, TheFirstOpenGuideShowsItsMessagesAndItsHand) {
     app.goToPads();
     VLSimpleGuide guide(&scene());

@@ -39,6 +39,19 @@ TEST_F(LibraryPage, ASongIsPreviewedChosenDownloadedAndPlayed) {
     EXPECT_EQ(pageOf(card(0, 1), "ads"), "unlocked");
 }
 
+TEST_F(LibraryPage, ASongStillToDownloadComesUpOnPadsThatStandInTheirPlace) {
+    KRVPadsScene& pads = *KRVPadsScene::shared();
+    Ui::tap(card(0, 1));
+    int framesAskew = 0;
+    ASSERT_TRUE(app.stepUntil([&] {
+        framesAskew += pads.isRunning() && pads.getChild("imgWhiteA")->getX() != 0;
+        return pads.isRunning() && pads.getKit() == kit(PaperLanterns) && !pads.isWaitingForKit();
+    }));
+    app.advance(0.5f);
+    EXPECT_EQ(framesAskew, 0);
+    EXPECT_EQ(pads.getChild("imgWhiteA")->getX(), 0);
+}
+
 TEST_F(LibraryPage, OnePreviewPlaysAtATimeUntilItIsStoppedOrThePageIsLeft) {
     tap(previewButton(0, 0));
     ASSERT_TRUE(becomesAudible());
@@ -171,5 +184,32 @@ TEST_F(LibraryPageOffline, APreviewGivesUpADownloadAlertsAndTheInstalledKitStill
     tap("listSongs.0");
     EXPECT_TRUE(plays(NightFerry));
 }
+
+class LibraryRows : public Menu, public testing::WithParamInterface<engine::Size> {
+protected:
+    LibraryRows() : Menu({.size = GetParam()}) {}
+};
+
+// The phone's row shows two cards and most of a third, and a wider screen shows as much of a row at a larger size.
+TEST_P(LibraryRows, GrowWithTheScreenAndReachPastItsRightEdge) {
+    const float screen = ui::Screen::getSize().width;
+    const engine::Rect row = Ui::boxOf(Library + ".0");
+    const engine::Rect first = Ui::boxOf(card(0, 0));
+    const engine::Rect last = Ui::boxOf(card(0, 2));
+    EXPECT_NEAR(first.width / screen, 380.0f / 1080, 0.002f);
+    EXPECT_GT(last.maxX(), screen);
+
+    const engine::Rect thumb = Ui::boxOf(card(0, 0) + ".thumb");
+    const engine::Rect name = Ui::boxOf(card(0, 0) + ".titleName");
+    const engine::Rect genre = Ui::boxOf(card(0, 0) + ".titleSubCategory");
+    EXPECT_FLOAT_EQ(thumb.width, first.width);
+    EXPECT_FLOAT_EQ(thumb.height, first.width);
+    EXPECT_GE(name.y, thumb.maxY());
+    EXPECT_LE(genre.maxY(), first.maxY());
+    EXPECT_LE(first.maxY(), row.maxY());
+    EXPECT_LE(row.maxY(), Ui::boxOf(Library + ".1").y);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, LibraryRows, testing::Values(engine::Size{540, 960}, engine::Size{768, 1024}));
 
 } // namespace

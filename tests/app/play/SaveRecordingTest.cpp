@@ -99,6 +99,22 @@ TEST_F(SaveRecording, TheCroppedPartIsPreviewedSavedAndShared) {
     EXPECT_EQ(Ui::text("listSongs.0.titleSubCategory"), "Só o fim");
 }
 
+TEST_F(SaveRecording, LeadsBackToPadsThatStandInTheirPlace) {
+    record();
+    Ui::get("inputText.n3").setText("Take");
+    Ui::tap("btnSave");
+    int framesBack = 0;
+    int framesAskew = 0;
+    ASSERT_TRUE(app.stepUntil([&] {
+        if (VLBaseScene::running() == &scene()) {
+            ++framesBack;
+            framesAskew += scene().getChild("imgWhiteA")->getX() != 0;
+        }
+        return framesBack == 30;
+    }));
+    EXPECT_EQ(framesAskew, 0);
+}
+
 TEST_F(SaveRecording, ABadNameOrAFailedRenderWritesNothingAndTheScreenGoesOn) {
     record();
     for (const char* name : {"", "../up", ".."}) {

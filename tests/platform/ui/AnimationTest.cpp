@@ -45,6 +45,36 @@ TEST_F(Pages, TweenFromWhereTheyAreAndPlayTransitions) {
     EXPECT_EQ(get("knob").getAlpha(), 1);
 }
 
+// A scene that comes back must show its pages as they were left, not replay how they were reached.
+TEST_F(Pages, TransitionsOfAConditionPlayWhenItComesTrueNotOnEachReturnToTheStage) {
+    const engine::RefPtr<ui::Component> view = &show(R"(<controller name="side" pages="a b"/>
+        <rect name="knob" x="0" size="80"/><rect name="lamp" alpha="0"/><ring name="ring"/>
+        <transition name="slide" on="side:b"><track target="knob" x="0: 0; 1: 400"/></transition>
+        <transition name="blink" on="side:b" repeat="forever"><track target="lamp" alpha="0: 0; 1: 1"/></transition>
+        <transition name="spin" on="enter"><track target="ring" rotation="0: 0; 1: 360"/></transition>)");
+    const auto comeBack = [&] {
+        root_->removeChild(view);
+        root_->addChild(view);
+        engine_.step();
+    };
+    view->getController("side")->setSelectedPage("b");
+    engine_.advance(2);
+    ASSERT_EQ(box("knob").x, 400);
+
+    comeBack();
+    EXPECT_EQ(box("knob").x, 400);
+    EXPECT_FALSE(view->getTransition("slide")->isPlaying());
+    EXPECT_TRUE(view->getTransition("blink")->isPlaying());
+    EXPECT_TRUE(view->getTransition("spin")->isPlaying());
+
+    root_->removeChild(view);
+    view->getController("side")->setSelectedPage("a");
+    view->getController("side")->setSelectedPage("b");
+    root_->addChild(view);
+    engine_.advance(0.5f);
+    EXPECT_EQ(box("knob").x, 200);
+}
+
 struct Transitions : test::Stage {
     ui::Transition& transition(const std::string& name) { return *view_.getTransition(name); }
     float alpha() { return get("light").getAlpha(); }

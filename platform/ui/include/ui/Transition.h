@@ -65,8 +65,11 @@ private:
     float time_ = 0;
     int times_ = 1;
     int timesLeft_ = 0;
-    /// Plays by itself while its owner is on stage.
+    /// Plays by itself while its owner is on stage: from the moment that its condition comes true, or on each entry.
     bool automatic_ = false;
+    bool playsOnEveryEntry_ = false;
+    /// Its condition came true while the owner was off stage.
+    bool pending_ = false;
     bool playing_ = false;
     bool paused_ = false;
     bool ticking_ = false;

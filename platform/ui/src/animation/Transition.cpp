@@ -83,15 +83,19 @@ void Transition::halt() {
 void Transition::setAutomatic(bool automatic) {
     if (std::exchange(automatic_, automatic) == automatic)
         return;
+    pending_ = automatic && !owner_->isOnStage();
     if (!automatic)
         stop();
-    else if (owner_->isOnStage())
+    else if (!pending_)
         play();
 }
 
 void Transition::stageChanged() {
-    if (automatic_)
-        owner_->isOnStage() ? play() : stop();
+    // Leaving ends a play in its last pose, so one that ends has nothing to show again when the owner comes back.
+    if (automatic_ && !owner_->isOnStage())
+        stop();
+    else if (automatic_ && (playsOnEveryEntry_ || times_ == Forever || std::exchange(pending_, false)))
+        play();
     updateClock();
 }
 

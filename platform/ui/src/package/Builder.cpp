@@ -182,6 +182,7 @@ void Builder::addTransition(Component& component, const Element::Animation& anim
         transition->tracks_.push_back({track.frames, target});
     }
     if (animation.trigger) {
+        transition->playsOnEveryEntry_ = animation.trigger->all.empty();
         component.bindings_.push_back(std::make_unique<ConditionBinding>(
             resolve(*animation.trigger, component), [transition](bool holds) { transition->setAutomatic(holds); }));
     }
