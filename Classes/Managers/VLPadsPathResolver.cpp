@@ -42,8 +42,16 @@ std::string getTempFilePath(const std::string& name) {
 } // namespace
 
 std::string VLPadsPathResolver::getKitPath(const VLKit* kit) const {
+    return VLDirectory::getWritablePath() + getKitFolderName(kit) + "/";
+}
+
+std::string VLPadsPathResolver::getKitFolderName(const VLKit* kit) const {
     const std::string& name = isUserKit(kit) ? kit->getId() : kit->getName();
-    return VLDirectory::getWritablePath() + (isReservedName(name) ? makeSubstitute(name) : makeFileName(name)) + "/";
+    return isReservedName(name) ? makeSubstitute(name) : makeFileName(name);
+}
+
+std::string VLPadsPathResolver::getFileName(const std::string& stem, const std::string& extension) {
+    return makeFileName(stem, extension);
 }
 
 bool VLPadsPathResolver::isReservedName(const std::string& name) const {

@@ -53,6 +53,10 @@ public:
     std::string getUserKitsByKeysPathUrl(const std::vector<std::string>& keys) const;
 
 protected:
+    /// The kit's folder's own name, without its path.
+    std::string getKitFolderName(const VLKit* kit) const;
+    /// `stem` and `extension`, or in place of `stem` a substitute made from it when it is not a plain file name.
+    static std::string getFileName(const std::string& stem, const std::string& extension);
     /// A file directly in the kit's folder.
     std::string getKitFilePath(const VLKit* kit, const std::string& stem, const std::string& extension) const;
     /// The app's own files and folders in the writable folder, whose place no kit may take.

@@ -27,8 +27,8 @@ bool climbsOut(const std::string& name) {
     return std::find(parts.begin(), parts.end(), "..") != parts.end();
 }
 
-bool extract(engine::ZipReader& reader, const std::string& name, const std::string& target) {
-    if (climbsOut(name))
+bool extract(engine::ZipReader& reader, const std::string& name, const std::string& path, const std::string& target) {
+    if (climbsOut(path))
         return false;
     VLDirectory::create(VLPath::removeLastComponent(target));
     const auto bytes = reader.read(name);
@@ -61,7 +61,7 @@ bool pack(const Entries& entries, const std::string& path) {
 
 } // namespace
 
-bool VLZip::unzip(const std::string& archive, const std::string& destination) {
+bool VLZip::unzip(const std::string& archive, const std::string& destination, const EntryNamer& name) {
     VLDebug::log(Tag, "Start unzipping file at: " + archive);
     std::string bytes = VLFile::readString(archive);
     VLDebug::log(Tag, "Creating buffer from zip.");
@@ -76,13 +76,14 @@ bool VLZip::unzip(const std::string& archive, const std::string& destination) {
     VLDirectory::create(destination);
     VLDebug::log(Tag, "Unzipping file at " + archive);
     bool whole = true;
-    for (const auto& name : reader->getEntryNames()) {
-        if (!isContent(name))
+    for (const auto& entry : reader->getEntryNames()) {
+        if (!isContent(entry))
             continue;
-        const std::string target = VLPath::join(destination, name);
-        VLDebug::log(Tag, "Extracting file " + name + " to " + target);
-        if (!extract(*reader, name, target)) {
-            VLDebug::error(Tag, "Error extracting " + name);
+        const std::string path = name ? name(entry) : entry;
+        const std::string target = VLPath::join(destination, path);
+        VLDebug::log(Tag, "Extracting file " + entry + " to " + target);
+        if (!extract(*reader, entry, path, target)) {
+            VLDebug::error(Tag, "Error extracting " + entry);
             whole = false;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,9 +8,12 @@
 /// Packs and unpacks zip archives, on the calling thread.
 class VLZip {
 public:
+    /// The path, relative to the destination, at which an entry's file is written.
+    using EntryNamer = std::function<std::string(const std::string& entry)>;
+
     /// True when every file was extracted. An entry that is empty, unreadable, unwritable or would land outside
-    /// `destination` fails; the others are still extracted.
-    static bool unzip(const std::string& archive, const std::string& destination);
+    /// `destination` fails; the others are still extracted. Without `name` an entry goes where its own name says.
+    static bool unzip(const std::string& archive, const std::string& destination, const EntryNamer& name = {});
 
     // Each `zip` replaces `archive` whole, or returns false and leaves it as it was.
 

@@ -82,17 +82,18 @@ std::string VLDownloader::downloadFile(const std::string& url, const std::string
 
 std::string VLDownloader::downloadZipFolder(const std::string& url, const std::string& destination,
                                             SuccessCallback onSuccess, ErrorCallback onError,
-                                            ProgressCallback onProgress) {
-    const auto unzip = [destination, onSuccess = std::move(onSuccess), onError](const std::string& archive) {
+                                            ProgressCallback onProgress, VLStagedUnzip::Options unzip) {
+    const auto unpack = [destination, onSuccess = std::move(onSuccess), onError,
+                         unzip = std::move(unzip)](const std::string& archive) {
         VLDebug::verb(VL_TAG, "Zip file downloaded at:" + archive, true);
-        const bool unzipped = VLStagedUnzip::unzip(archive, destination);
+        const bool unzipped = VLStagedUnzip::unzip(archive, destination, unzip);
         VLFile::remove(archive);
         if (unzipped && onSuccess)
             onSuccess(destination);
         else if (!unzipped && onError)
             onError(UnzipError, "An error has occurred when unzipping file.");
     };
-    return downloadFile(url, VLDirectory::getTemp("kit_download_" + VLString::uuid()), unzip, std::move(onError),
+    return downloadFile(url, VLDirectory::getTemp("kit_download_" + VLString::uuid()), unpack, std::move(onError),
                         std::move(onProgress));
 }
 

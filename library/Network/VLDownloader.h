@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Network/VLStagedUnzip.h"
 #include "engine/Downloader.h"
 
 #include <functional>
@@ -22,9 +23,11 @@ public:
     std::string downloadFile(const std::string& url, const std::string& storagePath, SuccessCallback onSuccess,
                              ErrorCallback onError, ProgressCallback onProgress = {});
 
-    /// Downloads an archive and unzips it into the folder, which is left as it was unless every file is whole.
+    /// Downloads an archive and unzips it into the folder, which is left as it was unless every file is whole and
+    /// `unzip` accepts them; otherwise the download fails as an archive that does not unzip.
     std::string downloadZipFolder(const std::string& url, const std::string& destination, SuccessCallback onSuccess,
-                                  ErrorCallback onError, ProgressCallback onProgress = {});
+                                  ErrorCallback onError, ProgressCallback onProgress = {},
+                                  VLStagedUnzip::Options unzip = {});
 
     /// None of the download's callbacks runs afterwards.
     void cancelDownload(const std::string& id);

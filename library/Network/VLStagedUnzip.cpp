@@ -48,26 +48,30 @@ private:
     std::vector<std::pair<fs::path, fs::path>> moves_;
 };
 
-bool moveIn(const fs::path& unpacked, const fs::path& destination, const fs::path& replacedFolder) {
+bool moveIn(const fs::path& unpacked, const fs::path& destination, const fs::path& replacedFolder,
+            const std::function<bool()>& accept) {
     Merge merge(replacedFolder);
+    bool accepted = false;
     try {
         // An archive with no file in it would leave a folder that passes for a kit.
         if (fs::is_empty(unpacked))
             return false;
         merge.run(unpacked, destination.has_filename() ? destination : destination.parent_path());
-        return true;
+        accepted = !accept || accept();
     } catch (const fs::filesystem_error&) {
-        merge.undo();
-        return false;
+        accepted = false;
     }
+    if (!accepted)
+        merge.undo();
+    return accepted;
 }
 
 } // namespace
 
-bool VLStagedUnzip::unzip(const std::string& archive, const std::string& destination) {
+bool VLStagedUnzip::unzip(const std::string& archive, const std::string& destination, const Options& options) {
     const fs::path stage = VLDirectory::getTemp("unzip_" + VLString::uuid());
-    const bool done =
-        VLZip::unzip(archive, stage / "unpacked") && moveIn(stage / "unpacked", destination, stage / "replaced");
+    const bool done = VLZip::unzip(archive, stage / "unpacked", options.name) &&
+                      moveIn(stage / "unpacked", destination, stage / "replaced", options.accept);
     VLDirectory::remove(stage);
     return done;
 }

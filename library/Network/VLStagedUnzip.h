@@ -1,9 +1,19 @@
 #pragma once
 
+#include "Misc/VLZip.h"
+
+#include <functional>
 #include <string>
 
 struct VLStagedUnzip {
+    struct Options {
+        /// Where each entry goes in the destination; by its own name when empty.
+        VLZip::EntryNamer name;
+        /// Asked once the files are in the destination; when it answers false they are taken out again.
+        std::function<bool()> accept;
+    };
+
     /// Unzips into the temporary folder, and moves the files into `destination` only when all of them are whole.
     /// Files of the same name are replaced and others stay. On failure the destination is as it was.
-    static bool unzip(const std::string& archive, const std::string& destination);
+    static bool unzip(const std::string& archive, const std::string& destination, const Options& options = {});
 };

@@ -13,6 +13,9 @@
 
 namespace {
 
+/// What the user reads of a lessons file that does not load.
+constexpr const char* DamagedMessage = "app.class.cannot_open_lesson";
+
 const KRVPathResolver* getPaths() {
     return KRVPadsAppManager::shared()->getPathResolver();
 }
@@ -27,10 +30,12 @@ void KRVKitLessonLoader::createKitLesson(VLPadsKit* kit, const OnLoaded& onLoade
     VLDebug::log(VL_TAG, "BEGIN", true);
     const auto* productKit = dynamic_cast<KRVKit*>(kit);
     const bool dirty = productKit && productKit->isLessonsDirty();
-    if (dirty || !VLFile::exists(getPaths()->getLessonPath(kit)))
-        downloadKitLesson(kit, onLoaded, onError);
+    auto stored = !dirty && VLFile::exists(getPaths()->getLessonPath(kit)) ? readKitLesson(kit) : nullptr;
+    // A damaged file is fetched again, as a missing one is.
+    if (stored)
+        finishLoad(kit, std::move(stored), onLoaded);
     else
-        loadKitLesson(kit, onLoaded, onError);
+        downloadKitLesson(kit, onLoaded, onError);
     VLDebug::log(VL_TAG, dirty ? "lesson dirty - END" : "END", true);
 }
 
@@ -58,20 +63,28 @@ void KRVKitLessonLoader::downloadKitLesson(VLPadsKit* kit, const OnLoaded& onLoa
 
 void KRVKitLessonLoader::loadKitLesson(VLPadsKit* kit, const OnLoaded& onLoaded, const OnError& onError) {
     VL_TRACE();
-    const auto fail = [&](const std::string& message) {
-        VLDebug::error(VL_TAG, message, true);
-        onError(message);
-    };
-    auto document = VLJson::document();
-    if (!VLJson::parseFile(getPaths()->getLessonPath(kit), document))
-        return fail("Failed to load kit lesson json!");
-    const auto lessons = VLKitLessonParser().parse(document, kit);
-    if (!lessons)
-        return fail("Failed to parse kit lesson json!");
+    if (auto lessons = readKitLesson(kit))
+        finishLoad(kit, std::move(lessons), onLoaded);
+    else
+        onError(DamagedMessage);
+}
 
+std::shared_ptr<KRVKitLesson> KRVKitLessonLoader::readKitLesson(VLPadsKit* kit) {
+    auto document = VLJson::document();
+    if (!VLJson::parseFile(getPaths()->getLessonPath(kit), document)) {
+        VLDebug::error(VL_TAG, "Failed to load kit lesson json!", true);
+        return nullptr;
+    }
+    auto lessons = VLKitLessonParser().parse(document, kit);
+    if (!lessons)
+        VLDebug::error(VL_TAG, "Failed to parse kit lesson json!", true);
+    return lessons;
+}
+
+void KRVKitLessonLoader::finishLoad(VLPadsKit* kit, std::shared_ptr<KRVKitLesson> lessons, const OnLoaded& onLoaded) {
     if (auto* productKit = dynamic_cast<KRVKit*>(kit))
         productKit->cleanLessons();
-    onLoaded(lessons);
+    onLoaded(std::move(lessons));
 }
 
 void KRVKitLessonLoader::cancelDownload() {

@@ -12,12 +12,13 @@ namespace {
 
 constexpr const char* CatalogueFileName = "krv.db";
 constexpr const char* UserKitsFileName = "krv_user_kits.db";
+constexpr const char* PreviewsFolder = "Previews";
 
 } // namespace
 
 std::vector<std::string> KRVPathResolver::getReservedNames() const {
     std::vector<std::string> names = VLPadsPathResolver::getReservedNames();
-    names.insert(names.end(), {CatalogueFileName, UserKitsFileName, RecentKitsFileName});
+    names.insert(names.end(), {CatalogueFileName, UserKitsFileName, RecentKitsFileName, PreviewsFolder});
     for (const char* lessonPlot : {"playTimeline", "showtimeTimeline", "segfault_scale", "segfault_opacity"})
         names.push_back(std::string(lessonPlot) + ".svg");
     return names;
@@ -36,7 +37,9 @@ std::string KRVPathResolver::getLessonPath(const VLKit* kit) const {
 }
 
 std::string KRVPathResolver::getSoundtrackPath(const KRVKit* kit) const {
-    return getKitFilePath(kit, VLPath::lastComponent(kit->getSoundtrackUrl()), "");
+    // Not in the kit's folder, which would then be there for a kit that is not downloaded.
+    return VLPath::join(VLFile::getWritablePath(PreviewsFolder), getKitFolderName(kit)) + "/" +
+           getFileName(VLPath::lastComponent(kit->getSoundtrackUrl()), "");
 }
 
 std::string KRVPathResolver::getInitialTutorialResourcePath() const {

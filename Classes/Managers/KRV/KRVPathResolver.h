@@ -13,7 +13,7 @@ public:
     std::string getDBPath() const override;
     std::string getUserKitDBPath() const override;
     std::string getLessonPath(const VLKit* kit) const;
-    /// Where the song's preview is kept.
+    /// Where the song's preview is kept, apart from the kit's files.
     std::string getSoundtrackPath(const KRVKit* kit) const;
 
     std::string getInitialTutorialResourcePath() const override;

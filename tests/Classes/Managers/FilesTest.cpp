@@ -30,7 +30,7 @@ TEST_F(Files, OrdinaryNamesMakeThePathsAsTheyAre) {
         {paths()->getSoundPath(song, 12, "p"), "Night Drive/Sounds/pad13_p.ogg"},
         {paths()->getTutorialPath(song), "Night Drive/2.json"},
         {paths()->getLessonPath(song), "Night Drive/2_lesson.json"},
-        {paths()->getSoundtrackPath(song), "Night Drive/night.ogg"},
+        {paths()->getSoundtrackPath(song), "Previews/Night Drive/night.ogg"},
         {paths()->getDataJsonPath(own), "42/42.txt"},
         {paths()->getSoundPath(own, 0, "p"), "42/pad1_p.ogg"},
         {paths()->getZipPath(own), "TempFiles/42.zip"},
@@ -64,6 +64,7 @@ TEST_F(Files, AHostileNameWritesAndDeletesNothingOutsideAFolderOfItsOwn) {
     const Texts before = listEverything();
 
     std::set<std::string> folders;
+    std::set<std::filesystem::path> previews;
     for (const std::string& name : Texts{"",
                                          ".",
                                          "..",
@@ -84,6 +85,7 @@ TEST_F(Files, AHostileNameWritesAndDeletesNothingOutsideAFolderOfItsOwn) {
                                          "krv_user_kits.db",
                                          "recent_kits.json",
                                          "playTimeline.svg",
+                                         "Previews",
                                          "user_data.dat",
                                          "user_data.dat.unreadable"}) {
         SCOPED_TRACE(name);
@@ -93,9 +95,14 @@ TEST_F(Files, AHostileNameWritesAndDeletesNothingOutsideAFolderOfItsOwn) {
         song->setSoundtrackUrl("https://example.org/" + name);
         const std::string folder = paths()->getKitPath(song);
         EXPECT_TRUE(folders.insert(folder).second);
+        const std::filesystem::path preview =
+            std::filesystem::path(paths()->getSoundtrackPath(song)).lexically_normal();
+        EXPECT_EQ(preview.parent_path().parent_path(),
+                  std::filesystem::path(engine.path("Previews")).lexically_normal());
+        EXPECT_TRUE(previews.insert(preview.parent_path()).second);
         for (const std::string& path :
              {paths()->getDataJsonPath(song), paths()->getSoundPath(song, 0, "/../../" + name),
-              paths()->getTutorialPath(song), paths()->getLessonPath(song), paths()->getSoundtrackPath(song)}) {
+              paths()->getTutorialPath(song), paths()->getLessonPath(song)}) {
             ASSERT_THAT(std::filesystem::path(path).lexically_normal().string(), StartsWith(folder));
             write(path, "hostile");
         }

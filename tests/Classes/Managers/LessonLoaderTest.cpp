@@ -53,11 +53,22 @@ TEST_F(LessonLoader, AFailureIsReportedAndLeavesTheLessonsOutOfDate) {
     EXPECT_NE(load("1"), "loaded 1");
     EXPECT_EQ(VLFile::readString(paths()->getLessonPath(kit("1"))), Lessons);
 
-    service_.answer("/api/kits", service::Ok, "<html>");
-    EXPECT_EQ(load("1"), "Failed to load kit lesson json!");
-    service_.answer("/api/kits", service::Ok, R"({"lessons": [{"type": "unheard of"}]})");
-    EXPECT_EQ(load("1"), "Failed to parse kit lesson json!");
+    for (const char* damaged : {"<html>", R"({"lessons": [{"type": "unheard of"}]})"}) {
+        service_.answer("/api/kits", service::Ok, damaged);
+        EXPECT_EQ(load("1"), "app.class.cannot_open_lesson");
+    }
     EXPECT_TRUE(kit("1")->isLessonsDirty());
+}
+
+TEST_F(LessonLoader, ADamagedFileIsFetchedAgainWhileTheServiceHasIt) {
+    write(paths()->getLessonPath(kit("1")), R"({"lessons": [{"st)");
+    service_.answer("/api/kits", service::InternalError);
+    EXPECT_EQ(load("1"), "app.general.check_network");
+
+    service_.recover();
+    EXPECT_EQ(load("1"), "loaded 1");
+    EXPECT_EQ(VLFile::readString(paths()->getLessonPath(kit("1"))), Lessons);
+    EXPECT_EQ(service_.requests("/api/kits").size(), 2u);
 }
 
 TEST_F(LessonLoader, ACancelledDownloadAnswersNobodyAndTakesItsOverlayAway) {

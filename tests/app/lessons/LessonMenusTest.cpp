@@ -9,6 +9,7 @@
 #include "Managers/KRV/KRVFactory.h"
 #include "Managers/KRV/KRVPadsAppManager.h"
 #include "Misc/VLFile.h"
+#include "Misc/VLLocalization.h"
 #include "Models/KRVKit.h"
 #include "Models/Lessons/KRVKitLessonUtils.h"
 #include "Scenes/KRV/KRVKitLessonsScene.h"
@@ -101,6 +102,25 @@ TEST_F(LessonMenus, LessonsThatCannotBeFetchedGiveAnAlertUnlessTheUserHasLeft) {
     tap("btnBack");
     EXPECT_EQ(VLBaseScene::running(), &scene());
     EXPECT_FALSE(Ui::isShowing("btn0"));
+}
+
+TEST_F(LessonMenus, ADamagedLessonsFileIsFetchedAgainOrTheAlertSaysSoInPlainWords) {
+    const std::string path = app.path("Night Ferry/1_lesson.json");
+    const std::string shipped = VLFile::readString(path);
+    ASSERT_TRUE(VLFile::writeString(R"({"bpm": 90, "less)", path));
+    app.service->answer("/api/kits/1/lessons", 200, "<html>");
+    tap("navigationBar.btnLearn");
+    ASSERT_TRUE(app.stepUntil([] {
+        return testing::Value(Ui::showingTexts(), Contains(VLLocalization::get("app.class.cannot_open_lesson")));
+    }));
+    tap("btn0");
+    tap("btnBack");
+    EXPECT_EQ(VLBaseScene::running(), &scene());
+
+    app.service->recover();
+    tap("navigationBar.btnLearn");
+    ASSERT_TRUE(app.stepUntil([] { return testing::Value(Ui::showingTexts(), Contains("Lesson 2")); }));
+    EXPECT_EQ(VLFile::readString(path), shipped);
 }
 
 TEST_F(LessonMenus, TheTutorialButtonOfASongWithLessonsLeadsToTheMenu) {

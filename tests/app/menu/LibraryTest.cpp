@@ -1,5 +1,8 @@
 #include "MenuFixture.h"
 
+#include "Managers/KRV/KRVPathResolver.h"
+#include "Misc/VLDirectory.h"
+
 using namespace test;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
@@ -25,6 +28,7 @@ TEST_F(LibraryPage, ASongIsPreviewedChosenDownloadedAndPlayed) {
     tap(previewButton(0, 1));
     EXPECT_TRUE(becomesAudible());
     ASSERT_TRUE(isOn<KRVMenuScene>());
+    EXPECT_FALSE(VLDirectory::exists(KRVPadsAppManager::shared()->getPathResolver()->getKitPath(kit(PaperLanterns))));
 
     Ui::tap(card(0, 1));
     tap(card(0, 0));

@@ -31,10 +31,10 @@ protected:
                                                     [this](float fraction) { fractions.push_back(fraction); });
     }
 
-    std::string downloadKit(const std::string& archive) {
+    std::string downloadKit(const std::string& archive, VLStagedUnzip::Options unzip = {}) {
         service.write("kits/Drum Kit/Sounds_OGG.zip", archive);
         VLDownloader::shared()->downloadZipFolder(service.url("/kits/Drum%20Kit/Sounds_OGG.zip"), engine.path("kit/"),
-                                                  onSuccess, onError);
+                                                  onSuccess, onError, {}, std::move(unzip));
         return outcome();
     }
 
@@ -161,6 +161,31 @@ TEST_F(VLDownloaderTest, ABadArchiveChangesNothing) {
         EXPECT_EQ(downloadKit(archive), failure);
         EXPECT_EQ(filesIn("kit"), before);
     }
+    EXPECT_TRUE(fs::is_empty(engine.path("temp")));
+}
+
+TEST_F(VLDownloaderTest, AnArchiveGoesUnderTheNamesGivenAndOnlyWhenItIsAccepted) {
+    const Files before{{"a.ogg", "old"}, {"m/kept", "kept"}};
+    downloadKit(zipOf(before));
+    const std::string archive = zipOf({{"a.ogg", "new"}, {std::string(300, 'n') + ".ogg", "long"}, {"../up", "up"}});
+    Files seen;
+    const auto unzip = [&](bool accepted) {
+        return VLStagedUnzip::Options{
+            .name = [](const std::string& entry) { return entry.ends_with(".ogg") ? "m/" + entry.substr(0, 1) : "b"; },
+            .accept =
+                [&, accepted] {
+                    seen = filesIn("kit");
+                    return accepted;
+                },
+        };
+    };
+    EXPECT_EQ(downloadKit(archive, unzip(false)), "-1 An error has occurred when unzipping file.");
+    const Files unpacked{{"a.ogg", "old"}, {"b", "up"}, {"m/a", "new"}, {"m/kept", "kept"}, {"m/n", "long"}};
+    EXPECT_EQ(seen, unpacked);
+    EXPECT_EQ(filesIn("kit"), before);
+
+    EXPECT_EQ(downloadKit(archive, unzip(true)), engine.path("kit/"));
+    EXPECT_EQ(filesIn("kit"), unpacked);
     EXPECT_TRUE(fs::is_empty(engine.path("temp")));
 }
 
