@@ -11,9 +11,17 @@ public:
     /// The path, relative to the destination, at which an entry's file is written.
     using EntryNamer = std::function<std::string(const std::string& entry)>;
 
+    /// Why an archive was not extracted whole.
+    enum class Failure { None, Damaged, DiskFull, Unwritable };
+
     /// True when every file was extracted. An entry that is empty, unreadable, unwritable or would land outside
     /// `destination` fails; the others are still extracted. Without `name` an entry goes where its own name says.
-    static bool unzip(const std::string& archive, const std::string& destination, const EntryNamer& name = {});
+    /// `failure`, when given, gets the first reason.
+    static bool unzip(const std::string& archive, const std::string& destination, const EntryNamer& name = {},
+                      Failure* failure = nullptr);
+
+    /// The failure that a file that could not be written with this `errno` stands for.
+    static Failure failureOfWrite(int error);
 
     // Each `zip` replaces `archive` whole, or returns false and leaves it as it was.
 

@@ -48,30 +48,35 @@ private:
     std::vector<std::pair<fs::path, fs::path>> moves_;
 };
 
-bool moveIn(const fs::path& unpacked, const fs::path& destination, const fs::path& replacedFolder,
-            const std::function<bool()>& accept) {
+VLZip::Failure moveIn(const fs::path& unpacked, const fs::path& destination, const fs::path& replacedFolder,
+                      const std::function<bool()>& accept) {
     Merge merge(replacedFolder);
-    bool accepted = false;
     try {
         // An archive with no file in it would leave a folder that passes for a kit.
         if (fs::is_empty(unpacked))
-            return false;
+            return VLZip::Failure::Damaged;
         merge.run(unpacked, destination.has_filename() ? destination : destination.parent_path());
-        accepted = !accept || accept();
-    } catch (const fs::filesystem_error&) {
-        accepted = false;
-    }
-    if (!accepted)
+        if (accept && !accept()) {
+            merge.undo();
+            return VLZip::Failure::Damaged;
+        }
+        return VLZip::Failure::None;
+    } catch (const fs::filesystem_error& error) {
         merge.undo();
-    return accepted;
+        return VLZip::failureOfWrite(error.code().value());
+    }
 }
 
 } // namespace
 
-bool VLStagedUnzip::unzip(const std::string& archive, const std::string& destination, const Options& options) {
+bool VLStagedUnzip::unzip(const std::string& archive, const std::string& destination, const Options& options,
+                          VLZip::Failure* failure) {
     const fs::path stage = VLDirectory::getTemp("unzip_" + VLString::uuid());
-    const bool done = VLZip::unzip(archive, stage / "unpacked", options.name) &&
-                      moveIn(stage / "unpacked", destination, stage / "replaced", options.accept);
+    auto why = VLZip::Failure::None;
+    if (VLZip::unzip(archive, stage / "unpacked", options.name, &why))
+        why = moveIn(stage / "unpacked", destination, stage / "replaced", options.accept);
     VLDirectory::remove(stage);
-    return done;
+    if (failure)
+        *failure = why;
+    return why == VLZip::Failure::None;
 }

@@ -63,7 +63,7 @@ TEST_F(LessonLoader, AFailureIsReportedAndLeavesTheLessonsOutOfDate) {
 TEST_F(LessonLoader, ADamagedFileIsFetchedAgainWhileTheServiceHasIt) {
     write(paths()->getLessonPath(kit("1")), R"({"lessons": [{"st)");
     service_.answer("/api/kits", service::InternalError);
-    EXPECT_EQ(load("1"), "app.general.check_network");
+    EXPECT_EQ(load("1"), "app.general.download_refused");
 
     service_.recover();
     EXPECT_EQ(load("1"), "loaded 1");

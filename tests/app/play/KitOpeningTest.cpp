@@ -24,8 +24,6 @@ protected:
             return child->template as<VLLoadComponent>() && child->isVisible();
         });
     }
-
-    static bool showsNetworkAlert() { return shows(VLLocalization::get("app.general.check_network")); }
 };
 
 TEST_F(KitOpening, MissingKitIsDownloadedThenPlayed) {
@@ -45,20 +43,29 @@ TEST_F(KitOpening, MissingKitIsDownloadedThenPlayed) {
     EXPECT_THAT(listen(), ElementsAre(OneShot));
 }
 
-TEST_F(KitOpening, FailedDownloadAlertsAndLeavesTheOldKitPlayable) {
+TEST_F(KitOpening, FailedDownloadSaysWhyAndLeavesTheOldKitPlayable) {
     const auto kit = publishKit("Remote");
-    app.service->answer("/", 200, "not an archive");
-    VLEventBus::shared()->post(events::OpenPadsKit{kit, "library"});
-    EXPECT_THAT(lastEvent("kit_open"), ElementsAre("kit_name=\"Remote\"", "origin=\"library\""));
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { app.service->answer("/", 200, "not an archive"); }, "app.general.download_damaged"},
+        {[&] { app.service->answer("/", 503); }, "app.general.download_refused"},
+        {[&] { app.service->cutShort("/"); }, "app.general.check_network"},
+    };
+    for (const auto& [fault, reason] : cases) {
+        SCOPED_TRACE(reason);
+        fault();
+        VLEventBus::shared()->post(events::OpenPadsKit{kit, "library"});
+        EXPECT_THAT(lastEvent("kit_open"), ElementsAre("kit_name=\"Remote\"", "origin=\"library\""));
 
-    ASSERT_TRUE(app.stepUntil([&] { return showsNetworkAlert(); }));
-    EXPECT_FALSE(isWaiting());
-    EXPECT_FALSE(kit->isDownloaded());
-    app.pressBack();
-    app.advance(0.5f);
-    EXPECT_EQ(title(), "TONES");
-    Ui::tap(pad(OneShot));
-    EXPECT_THAT(listen(), ElementsAre(OneShot));
+        ASSERT_TRUE(app.stepUntil([&] { return shows(VLLocalization::get(reason)); }));
+        EXPECT_FALSE(isWaiting());
+        EXPECT_FALSE(kit->isDownloaded());
+        app.pressBack();
+        app.advance(0.5f);
+        EXPECT_EQ(title(), "TONES");
+        Ui::tap(pad(OneShot));
+        EXPECT_THAT(listen(), ElementsAre(OneShot));
+        app.service->recover();
+    }
 }
 
 TEST_F(KitOpening, LastKitOpenedWinsOverALoadAndADownloadUnderWay) {
