@@ -18,6 +18,7 @@
 #include "Models/Parsers/VLFetchResponseJSONParser.h"
 #include "Models/Parsers/VLKitPadsParser.h"
 #include "Models/Parsers/VLUserKitJsonParser.h"
+#include "Models/VLPadsKit.h"
 #include "Network/VLStagedUnzip.h"
 #include "Scenes/VLGdprScene.h"
 #include "Strategies/VLPadsAppStrategy.h"
@@ -140,14 +141,20 @@ void VLPadsAppManager::updateDownloadedKits() {
         kit->setIsDownloaded(VLFile::exists(getPathResolver()->getDataJsonPath(kit)));
 }
 
-bool VLPadsAppManager::unpackKit(const VLKit* kit, const std::string& zipPath) {
+bool VLPadsAppManager::unpackKit(VLPadsKit* kit, const std::string& zipPath) {
     // All or nothing, since the next start takes the pads data file as proof of a whole kit.
-    return VLStagedUnzip::unzip(zipPath, getPathResolver()->getUnzipDestination(kit)) &&
+    return VLStagedUnzip::unzip(zipPath, getPathResolver()->getUnzipDestination(kit), getKitArchiveOptions(kit)) &&
            VLFile::exists(getPathResolver()->getDataJsonPath(kit));
 }
 
+VLStagedUnzip::Options VLPadsAppManager::getKitArchiveOptions(VLPadsKit* kit) const {
+    const engine::RefPtr<VLPadsKit> held(kit);
+    const engine::RefPtr<VLPadsPathResolver> paths(getPathResolver());
+    return {.name = [held, paths](const std::string& entry) { return paths->getArchiveEntryPath(held, entry); }};
+}
+
 void VLPadsAppManager::copyDefaultKit() {
-    VLKit* kit = database_->getKit(defaultKitId_);
+    auto* kit = static_cast<VLPadsKit*>(database_->getKit(defaultKitId_));
     if (!kit)
         return;
     const VLPadsPathResolver* paths = getPathResolver();

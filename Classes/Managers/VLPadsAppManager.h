@@ -4,6 +4,7 @@
 #include "Managers/VLPadsFileManager.h"
 #include "Misc/VLEventBus.h"
 #include "Models/VLPadSkin.h"
+#include "Network/VLStagedUnzip.h"
 
 #include <memory>
 #include <string>
@@ -88,7 +89,9 @@ public:
     /// Sets every catalogue kit's downloaded flag by what is on disk.
     void updateDownloadedKits();
     /// Unzips an archive into the kit's folder. False unless that leaves a whole kit.
-    bool unpackKit(const VLKit* kit, const std::string& zipPath);
+    bool unpackKit(VLPadsKit* kit, const std::string& zipPath);
+    /// How a kit's archive is unzipped: into the names of the path resolver.
+    VLStagedUnzip::Options getKitArchiveOptions(VLPadsKit* kit) const;
     /// Posts `velmolib::Event::AppNotification`.
     void onNotification(const std::string& kitId, const std::string& title, const std::string& message);
 

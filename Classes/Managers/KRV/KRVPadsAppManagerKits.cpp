@@ -41,7 +41,7 @@ void KRVPadsAppManager::checkDefaultKit() {
 
 void KRVPadsAppManager::copyDefaultKit() {
     VL_TRACE();
-    VLKit* kit = getDefaultSchoolModeKit();
+    VLPadsKit* kit = getDefaultSchoolModeKit();
     if (!kit || kit->isDownloaded())
         return;
 

@@ -61,6 +61,18 @@ TEST_F(KitOpening, FailedDownloadAlertsAndLeavesTheOldKitPlayable) {
     EXPECT_THAT(listen(), ElementsAre(OneShot));
 }
 
+TEST_F(KitOpening, AKitOfAnyNameIsDownloadedUnderNamesOfItsOwnAndPlays) {
+    for (const std::string& name : {std::string(), std::string(".."), std::string(400, 'k'), std::string("a/../b")}) {
+        SCOPED_TRACE(name.substr(0, 10));
+        // The service names a kit's sounds after its name too.
+        const auto kit = publishKit(name, name);
+        open(kit);
+        EXPECT_TRUE(kit->isDownloaded());
+        Ui::tap(pad(OneShot));
+        EXPECT_THAT(listen(), ElementsAre(OneShot));
+    }
+}
+
 TEST_F(KitOpening, LastKitOpenedWinsOverALoadAndADownloadUnderWay) {
     const auto remote = publishKit("Remote");
     std::vector<std::string> finished;
