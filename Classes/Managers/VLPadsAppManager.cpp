@@ -143,14 +143,17 @@ void VLPadsAppManager::updateDownloadedKits() {
 
 bool VLPadsAppManager::unpackKit(VLPadsKit* kit, const std::string& zipPath) {
     // All or nothing, since the next start takes the pads data file as proof of a whole kit.
-    return VLStagedUnzip::unzip(zipPath, getPathResolver()->getUnzipDestination(kit), getKitArchiveOptions(kit)) &&
-           VLFile::exists(getPathResolver()->getDataJsonPath(kit));
+    return VLStagedUnzip::unzip(zipPath, getPathResolver()->getUnzipDestination(kit), getKitArchiveOptions(kit));
 }
 
 VLStagedUnzip::Options VLPadsAppManager::getKitArchiveOptions(VLPadsKit* kit) const {
     const engine::RefPtr<VLPadsKit> held(kit);
     const engine::RefPtr<VLPadsPathResolver> paths(getPathResolver());
-    return {.name = [held, paths](const std::string& entry) { return paths->getArchiveEntryPath(held, entry); }};
+    const engine::RefPtr<VLKitPadsParser> parser(kitPadsParser_);
+    return {
+        .name = [held, paths](const std::string& entry) { return paths->getArchiveEntryPath(held, entry); },
+        .accept = [held, parser] { return parser->isWhole(held); },
+    };
 }
 
 void VLPadsAppManager::copyDefaultKit() {

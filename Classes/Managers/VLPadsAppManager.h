@@ -88,9 +88,10 @@ public:
     void saveUserKitsDB();
     /// Sets every catalogue kit's downloaded flag by what is on disk.
     void updateDownloadedKits();
-    /// Unzips an archive into the kit's folder. False unless that leaves a whole kit.
+    /// Unzips an archive into the kit's folder. False, and the folder as it was, unless that leaves a whole kit.
     bool unpackKit(VLPadsKit* kit, const std::string& zipPath);
-    /// How a kit's archive is unzipped: into the names of the path resolver.
+    /// How a kit's archive is unzipped: into the names of the path resolver, and kept only when the kit is whole,
+    /// its pads data file readable and every sound loadable.
     VLStagedUnzip::Options getKitArchiveOptions(VLPadsKit* kit) const;
     /// Posts `velmolib::Event::AppNotification`.
     void onNotification(const std::string& kitId, const std::string& title, const std::string& message);

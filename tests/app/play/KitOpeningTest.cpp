@@ -4,9 +4,12 @@
 #include "Managers/KRV/KRVPadsAppManager.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLLocalization.h"
+#include "Models/PadGrid.h"
 #include "Notifications/VLNotificationEvents.h"
 #include "Strategies/VLStrategyEvents.h"
 #include "UI/VLLoadComponent.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -71,6 +74,31 @@ TEST_F(KitOpening, AKitOfAnyNameIsDownloadedUnderNamesOfItsOwnAndPlays) {
         Ui::tap(pad(OneShot));
         EXPECT_THAT(listen(), ElementsAre(OneShot));
     }
+}
+
+TEST_F(KitOpening, AKitThatDoesNotLoadWholeIsNotKeptAndIsDownloadedAgain) {
+    const auto remote = publishKit("Remote");
+    const std::map<std::string, std::string> damages[] = {
+        {{"Sounds/Remote.txt", R"({"groups": {"pad1)"}},
+        {{"Sounds/pad7_tone.wav", "not a sound"}},
+        {{"Sounds/pad7_tone.wav", ""}},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.begin()->first);
+        publishArchive(remote, kitFiles("Remote", pads::PadCount, "tone"), damage);
+        scene().openKit(remote);
+        ASSERT_TRUE(app.stepUntil([&] { return showsNetworkAlert(); }));
+        app.pressBack();
+        app.advance(0.5f);
+        EXPECT_FALSE(remote->isDownloaded());
+        EXPECT_FALSE(std::filesystem::exists(app.path("Remote")));
+        EXPECT_EQ(title(), "TONES");
+    }
+
+    publishArchive(remote, kitFiles("Remote", pads::PadCount, "tone"));
+    open(remote);
+    Ui::tap(pad(OneShot));
+    EXPECT_THAT(listen(), ElementsAre(OneShot));
 }
 
 TEST_F(KitOpening, LastKitOpenedWinsOverALoadAndADownloadUnderWay) {
