@@ -102,7 +102,7 @@ void VLPadsAppManager::loadUserKits() {
         return;
     for (VLUserKit* kit : userKitParser_->parseList(VLJson::getArray(document, UserKitsKey))) {
         // A record outlives its files when the app dies, or the disk is full, as the kit is deleted.
-        kit->setIsDownloaded(VLFile::exists(getPathResolver()->getDataJsonPath(kit)));
+        kit->setIsDownloaded(kitPadsParser_->canRead(kit));
         getDatabase()->addOrUpdateUserKit(kit);
     }
 }
@@ -138,7 +138,17 @@ VLFactory* VLPadsAppManager::getFactory() {
 
 void VLPadsAppManager::updateDownloadedKits() {
     for (VLKit* kit : database_->getKits())
-        kit->setIsDownloaded(VLFile::exists(getPathResolver()->getDataJsonPath(kit)));
+        kit->setIsDownloaded(kitPadsParser_->canRead(kit));
+}
+
+bool VLPadsAppManager::confirmDownloaded(VLPadsKit* kit) {
+    if (kit->isDownloaded() && !kitPadsParser_->canRead(kit)) {
+        VLDebug::warn(VL_TAG, "The pads data file of " + kit->getName() + " is gone or damaged.", true);
+        kit->setIsDownloaded(false);
+    }
+    if (!kit->isDownloaded() && kit == database_->getKit(defaultKitId_))
+        copyDefaultKit();
+    return kit->isDownloaded();
 }
 
 bool VLPadsAppManager::unpackKit(VLPadsKit* kit, const std::string& zipPath) {

@@ -88,6 +88,9 @@ public:
     void saveUserKitsDB();
     /// Sets every catalogue kit's downloaded flag by what is on disk.
     void updateDownloadedKits();
+    /// Whether the kit can be opened from its files. A kit whose pads data file is gone or damaged counts as not
+    /// downloaded from then on, and the default kit is installed again when it is missing.
+    bool confirmDownloaded(VLPadsKit* kit);
     /// Unzips an archive into the kit's folder. False, and the folder as it was, unless that leaves a whole kit.
     bool unpackKit(VLPadsKit* kit, const std::string& zipPath);
     /// How a kit's archive is unzipped: into the names of the path resolver, and kept only when the kit is whole,

@@ -35,7 +35,7 @@ void VLPadsScene::openKit(VLPadsKit* kit, Completion done) {
         return;
 
     opening_.cancelAll();
-    if (kit->isDownloaded()) {
+    if (VLPadsAppManager::shared()->confirmDownloaded(kit)) {
         loadKit(kit, std::move(done));
         padsController_->resumeInstrument();
     } else {

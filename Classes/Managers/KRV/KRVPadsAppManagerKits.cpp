@@ -48,7 +48,9 @@ void KRVPadsAppManager::copyDefaultKit() {
     const std::string prefix = DefaultKitsFolder + VLString::lowercased(VLString::replacing(kit->getName(), " ", "_"));
     if (!unpackKit(kit, prefix + "_sounds.zip"))
         return VLDebug::error(VL_TAG, "Could not install the default kit " + kit->getName(), true);
-    VLFile::copy(prefix + "_lesson.json", getPathResolver()->getLessonPath(kit));
+    // A kit installed again keeps lessons that may be newer than the app's.
+    if (!VLFile::exists(getPathResolver()->getLessonPath(kit)))
+        VLFile::copy(prefix + "_lesson.json", getPathResolver()->getLessonPath(kit));
     kit->setIsDownloaded(true);
 }
 

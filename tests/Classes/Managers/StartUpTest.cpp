@@ -3,6 +3,7 @@
 #include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
 #include "Models/Parsers/VLKitPadsParser.h"
+#include "Models/VLUserKit.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -136,6 +137,26 @@ TEST_F(StartUp, RecentKitsSwapARepeatToTheFrontAndKeepTwelve) {
     start();
     EXPECT_THAT(app_->getRecentKits(),
                 ElementsAre("19", "18", "17", "16", "15", "14", "13", "12", "11", "10", "3", "1"));
+}
+
+TEST_F(StartUp, AKitWhosePadsFileIsDamagedIsNotDownloadedAndTheDefaultKitIsInstalledAgain) {
+    start();
+    write(paths()->getDataJsonPath(kit("2")), PadsData);
+    write(paths()->getLessonPath(kit("1")), "fetched since");
+    VLUserKit* own = addUserKit("u-1");
+    for (const VLKit* damaged : std::initializer_list<const VLKit*>{kit("1"), kit("2"), own})
+        write(paths()->getDataJsonPath(damaged), R"({"groups": {"pa)");
+    start();
+    EXPECT_TRUE(kit("1")->isDownloaded());
+    EXPECT_EQ(VLFile::readString(paths()->getDataJsonPath(kit("1"))), PadsData);
+    EXPECT_EQ(VLFile::readString(paths()->getLessonPath(kit("1"))), "fetched since");
+    EXPECT_FALSE(kit("2")->isDownloaded());
+    EXPECT_FALSE(db()->getUserKit("u-1")->isDownloaded());
+
+    write(paths()->getDataJsonPath(kit("1")), "[]");
+    EXPECT_TRUE(app_->confirmDownloaded(kit("1")));
+    EXPECT_EQ(VLFile::readString(paths()->getDataJsonPath(kit("1"))), PadsData);
+    EXPECT_FALSE(app_->confirmDownloaded(kit("2")));
 }
 
 TEST_F(StartUp, AKitOfAnyNameIsUnpackedUnderNamesOfItsOwnThatLastOverARestart) {

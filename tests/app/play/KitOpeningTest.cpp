@@ -101,6 +101,24 @@ TEST_F(KitOpening, AKitThatDoesNotLoadWholeIsNotKeptAndIsDownloadedAgain) {
     EXPECT_THAT(listen(), ElementsAre(OneShot));
 }
 
+TEST_F(KitOpening, AKitWhosePadsFileIsDamagedIsDownloadedAgainOrSaysWhyNot) {
+    const auto kit = installKit("Damaged");
+    ASSERT_TRUE(VLFile::writeString(R"({"colors": {"pad1": "ver)", app.path("Damaged/Sounds/Damaged.txt")));
+    app.service->answer("/kits", 500);
+    scene().openKit(kit);
+    ASSERT_TRUE(app.stepUntil([&] { return showsNetworkAlert(); }));
+    EXPECT_FALSE(kit->isDownloaded());
+    app.pressBack();
+    app.advance(0.5f);
+    EXPECT_EQ(title(), "TONES");
+
+    publishArchive(kit, kitFiles("Damaged", pads::PadCount, "tone"));
+    open(kit);
+    EXPECT_TRUE(kit->isDownloaded());
+    Ui::tap(pad(OneShot));
+    EXPECT_THAT(listen(), ElementsAre(OneShot));
+}
+
 TEST_F(KitOpening, LastKitOpenedWinsOverALoadAndADownloadUnderWay) {
     const auto remote = publishKit("Remote");
     std::vector<std::string> finished;
