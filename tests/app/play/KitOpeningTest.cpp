@@ -88,8 +88,9 @@ TEST_F(KitOpening, AKitThatDoesNotLoadWholeIsNotKeptAndIsDownloadedAgain) {
         publishArchive(remote, kitFiles("Remote", pads::PadCount, "tone"), damage);
         scene().openKit(remote);
         ASSERT_TRUE(app.stepUntil([&] { return showsNetworkAlert(); }));
-        app.pressBack();
+        Ui::tap("btn0");
         app.advance(0.5f);
+        EXPECT_FALSE(showsNetworkAlert());
         EXPECT_FALSE(remote->isDownloaded());
         EXPECT_FALSE(std::filesystem::exists(app.path("Remote")));
         EXPECT_EQ(title(), "TONES");
@@ -108,8 +109,9 @@ TEST_F(KitOpening, AKitWhosePadsFileIsDamagedIsDownloadedAgainOrSaysWhyNot) {
     scene().openKit(kit);
     ASSERT_TRUE(app.stepUntil([&] { return showsNetworkAlert(); }));
     EXPECT_FALSE(kit->isDownloaded());
-    app.pressBack();
+    Ui::tap("btn0");
     app.advance(0.5f);
+    EXPECT_FALSE(showsNetworkAlert());
     EXPECT_EQ(title(), "TONES");
 
     publishArchive(kit, kitFiles("Damaged", pads::PadCount, "tone"));
