@@ -18,6 +18,7 @@
 #include "Models/Parsers/VLFetchResponseJSONParser.h"
 #include "Models/Parsers/VLKitPadsParser.h"
 #include "Models/Parsers/VLUserKitJsonParser.h"
+#include "Models/VLPadsKit.h"
 #include "Network/VLStagedUnzip.h"
 #include "Scenes/VLGdprScene.h"
 #include "Strategies/VLPadsAppStrategy.h"
@@ -101,7 +102,7 @@ void VLPadsAppManager::loadUserKits() {
         return;
     for (VLUserKit* kit : userKitParser_->parseList(VLJson::getArray(document, UserKitsKey))) {
         // A record outlives its files when the app dies, or the disk is full, as the kit is deleted.
-        kit->setIsDownloaded(VLFile::exists(getPathResolver()->getDataJsonPath(kit)));
+        kit->setIsDownloaded(kitPadsParser_->canRead(kit));
         getDatabase()->addOrUpdateUserKit(kit);
     }
 }
@@ -154,17 +155,36 @@ VLFactory* VLPadsAppManager::getFactory() {
 
 void VLPadsAppManager::updateDownloadedKits() {
     for (VLKit* kit : database_->getKits())
-        kit->setIsDownloaded(VLFile::exists(getPathResolver()->getDataJsonPath(kit)));
+        kit->setIsDownloaded(kitPadsParser_->canRead(kit));
 }
 
-bool VLPadsAppManager::unpackKit(const VLKit* kit, const std::string& zipPath) {
+bool VLPadsAppManager::confirmDownloaded(VLPadsKit* kit) {
+    if (kit->isDownloaded() && !kitPadsParser_->canRead(kit)) {
+        VLDebug::warn(VL_TAG, "The pads data file of " + kit->getName() + " is gone or damaged.", true);
+        kit->setIsDownloaded(false);
+    }
+    if (!kit->isDownloaded() && kit == database_->getKit(defaultKitId_))
+        copyDefaultKit();
+    return kit->isDownloaded();
+}
+
+bool VLPadsAppManager::unpackKit(VLPadsKit* kit, const std::string& zipPath) {
     // All or nothing, since the next start takes the pads data file as proof of a whole kit.
-    return VLStagedUnzip::unzip(zipPath, getPathResolver()->getUnzipDestination(kit)) &&
-           VLFile::exists(getPathResolver()->getDataJsonPath(kit));
+    return VLStagedUnzip::unzip(zipPath, getPathResolver()->getUnzipDestination(kit), getKitArchiveOptions(kit));
+}
+
+VLStagedUnzip::Options VLPadsAppManager::getKitArchiveOptions(VLPadsKit* kit) const {
+    const engine::RefPtr<VLPadsKit> held(kit);
+    const engine::RefPtr<VLPadsPathResolver> paths(getPathResolver());
+    const engine::RefPtr<VLKitPadsParser> parser(kitPadsParser_);
+    return {
+        .name = [held, paths](const std::string& entry) { return paths->getArchiveEntryPath(held, entry); },
+        .accept = [held, parser] { return parser->isWhole(held); },
+    };
 }
 
 void VLPadsAppManager::copyDefaultKit() {
-    VLKit* kit = database_->getKit(defaultKitId_);
+    auto* kit = static_cast<VLPadsKit*>(database_->getKit(defaultKitId_));
     if (!kit)
         return;
     const VLPadsPathResolver* paths = getPathResolver();

@@ -4,6 +4,7 @@
 #include "Managers/VLPadsFileManager.h"
 #include "Misc/VLEventBus.h"
 #include "Models/VLPadSkin.h"
+#include "Network/VLStagedUnzip.h"
 
 #include <memory>
 #include <string>
@@ -91,8 +92,14 @@ public:
     bool storeUserKit(VLUserKit* kit);
     /// Sets every catalogue kit's downloaded flag by what is on disk.
     void updateDownloadedKits();
-    /// Unzips an archive into the kit's folder. False unless that leaves a whole kit.
-    bool unpackKit(const VLKit* kit, const std::string& zipPath);
+    /// Whether the kit can be opened from its files. A kit whose pads data file is gone or damaged counts as not
+    /// downloaded from then on, and the default kit is installed again when it is missing.
+    bool confirmDownloaded(VLPadsKit* kit);
+    /// Unzips an archive into the kit's folder. False, and the folder as it was, unless that leaves a whole kit.
+    bool unpackKit(VLPadsKit* kit, const std::string& zipPath);
+    /// How a kit's archive is unzipped: into the names of the path resolver, and kept only when the kit is whole,
+    /// its pads data file readable and every sound loadable.
+    VLStagedUnzip::Options getKitArchiveOptions(VLPadsKit* kit) const;
     /// Posts `velmolib::Event::AppNotification`.
     void onNotification(const std::string& kitId, const std::string& title, const std::string& message);
 

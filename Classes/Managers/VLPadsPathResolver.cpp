@@ -12,11 +12,13 @@
 #include "engine/FileUtils.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr const char* RecordingsFolder = "Recordings";
 constexpr const char* TempFolder = "TempFiles";
+constexpr std::array SoundExtensions = {".ogg", ".mp3", ".wav", ".flac"};
 
 bool isUserKit(const VLKit* kit) {
     return dynamic_cast<const VLUserKit*>(kit) != nullptr;
@@ -33,6 +35,18 @@ std::string makeSubstitute(const std::string& name) {
 /// A name for a file directly in its folder: `stem` itself when it is ordinary, and then the extension.
 std::string makeFileName(const std::string& stem, const std::string& extension = {}) {
     return (VLPath::isPlainFileName(stem) ? stem : makeSubstitute(stem)) + extension;
+}
+
+/// Of an entry named as a pad's sound, "pad", its number, "_" and the preset, which may be any text, and then the
+/// extension of a kit's sounds: that extension. Empty for any other entry.
+std::string getPadSoundExtension(const std::string& entry, const std::string& folder) {
+    const std::string prefix = folder + "pad";
+    const std::size_t digits = entry.find_first_not_of("0123456789", prefix.size());
+    if (!entry.starts_with(prefix) || digits == std::string::npos || digits == prefix.size() || entry[digits] != '_')
+        return {};
+    const auto* extension = std::find_if(SoundExtensions.begin(), SoundExtensions.end(),
+                                         [&](const char* candidate) { return entry.ends_with(candidate); });
+    return extension == SoundExtensions.end() ? std::string() : *extension;
 }
 
 std::string getTempFilePath(const std::string& name) {
@@ -86,6 +100,18 @@ std::string VLPadsPathResolver::getRootPathForCreateKit(const VLKit* kit) const 
 
 std::string VLPadsPathResolver::getDataJsonPath(const VLKit* kit) const {
     return getSoundsFolder(kit) + makeFileName(isUserKit(kit) ? kit->getId() : kit->getName(), ".txt");
+}
+
+std::string VLPadsPathResolver::getArchiveEntryPath(const VLKit* kit, const std::string& entry) const {
+    const std::string kitFolder = getKitPath(kit);
+    const std::string folder = getSoundsFolder(kit).substr(kitFolder.size());
+    if (entry == folder + (isUserKit(kit) ? kit->getId() : kit->getName()) + ".txt")
+        return getDataJsonPath(kit).substr(kitFolder.size());
+    const std::string extension = getPadSoundExtension(entry, folder);
+    if (extension.empty())
+        return entry;
+    return folder +
+           makeFileName(entry.substr(folder.size(), entry.size() - folder.size() - extension.size()), extension);
 }
 
 std::string VLPadsPathResolver::getSoundPath(const VLPadsKit* kit, int padIndex, const std::string& preset) const {

@@ -19,6 +19,10 @@ public:
     /// `padIndex` counts from 0; `preset` is the pads data file's.
     std::string getSoundPath(const VLPadsKit* kit, int padIndex, const std::string& preset) const;
     std::string getTutorialPath(const VLKit* kit) const;
+    /// Where an entry of the kit's archive goes, relative to its unzip destination. The pads data file and the pad
+    /// sounds are named in the archive as they would be if every name were a plain file name; they go where the
+    /// paths above lead.
+    std::string getArchiveEntryPath(const VLKit* kit, const std::string& entry) const;
     /// The user-kits file.
     virtual std::string getUserKitDBPath() const;
 

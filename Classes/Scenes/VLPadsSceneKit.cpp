@@ -35,7 +35,7 @@ void VLPadsScene::openKit(VLPadsKit* kit, Completion done) {
         return;
 
     opening_.cancelAll();
-    if (kit->isDownloaded()) {
+    if (VLPadsAppManager::shared()->confirmDownloaded(kit)) {
         loadKit(kit, std::move(done));
         padsController_->resumeInstrument();
     } else {
@@ -63,7 +63,8 @@ void VLPadsScene::downloadKit(VLPadsKit* kit, Completion done) {
     };
     VLDownloader::shared()->downloadZipFolder(
         pathResolver_->getDownloadUrl(kit), pathResolver_->getUnzipDestination(kit), std::move(onSuccess),
-        std::move(onError), opening_.guard([this](float fraction) { loadComponent_->setProgress(fraction); }));
+        std::move(onError), opening_.guard([this](float fraction) { loadComponent_->setProgress(fraction); }),
+        VLPadsAppManager::shared()->getKitArchiveOptions(kit));
 
     if (isUserKit(kit_))
         downloadTutorial(kit, true);

@@ -27,6 +27,10 @@ std::unique_ptr<SampleBuffer> decode(juce::AudioFormatReader& reader, VLAudioBuf
 
 } // namespace
 
+bool VLAudioLoader::isLoadable(const std::string& path) {
+    return VLJuceHelper::createReaderForWholeFile(path) != nullptr;
+}
+
 void VLAudioLoader::loadBufferSync(const std::string& path, VLAudioBuffer::ChannelLayout layout, const Result& result) {
     auto reader = VLJuceHelper::createReaderForWholeFile(path);
     auto samples = reader ? decode(*reader, layout) : nullptr;

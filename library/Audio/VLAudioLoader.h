@@ -9,6 +9,8 @@ public:
     using Result =
         std::function<void(std::unique_ptr<VLAudioBuffer::SampleBuffer>, std::unique_ptr<juce::AudioFormatReader>)>;
 
+    /// Any thread. Whether the file would load, as far as its header and its end show, without decoding it.
+    static bool isLoadable(const std::string& path);
     /// Any thread. Calls `result` before it returns.
     static void loadBufferSync(const std::string& path, VLAudioBuffer::ChannelLayout layout, const Result& result);
     /// Decodes on a new thread, and calls `result` on the engine thread if `buffer` still exists then.

@@ -10,6 +10,7 @@
 #include "Models/Parsers/VLFetchResponseJSONParser.h"
 #include "RemoteConfig/VLRemoteConfig.h"
 #include "engine/FileUtils.h"
+#include "support/Audio.h"
 
 AppManagerFixture::AppManagerFixture() {
     engine::FileUtils::shared()->setSearchPaths({assets_.path()});
@@ -19,14 +20,18 @@ AppManagerFixture::AppManagerFixture() {
     shipAsset("lessons/default_kit_config.json", R"({"kits": [
         {"file_name_prefix": "street_beat", "prod": "1"}, {"file_name_prefix": "night_drive", "prod": "2"}]})");
     shipAsset("lessons/street_beat_lesson.json", Lessons);
-    shipArchive("lessons/street_beat_sounds.zip",
-                {{"Sounds/Street Beat.txt", PadsData}, {"Sounds/pad1_p.ogg", "kick"}});
+    shipArchive("lessons/street_beat_sounds.zip", {{"Sounds/Street Beat.txt", PadsData}, {"Sounds/pad1_p.ogg", kick_}});
     service_.answer("/api/fetch", service::InternalError);
 
     VLRemoteConfig::shared()->initialize();
     EXPECT_TRUE(engine.stepUntil(
         [] { return VLRemoteConfig::shared()->getFetchStatus() == VLRemoteConfig::FetchStatus::Succeeded; }));
     tokens_.listen<velmolib::Event::DbUpdated>([this] { ++catalogueUpdates_; });
+}
+
+std::string AppManagerFixture::sound(double hertz) {
+    const test::TempFolder folder;
+    return VLFile::readString(test::Clip::tone(hertz, 0.1).write(folder.path("sound.ogg")));
 }
 
 void AppManagerFixture::start() {

@@ -25,6 +25,9 @@ protected:
 
     AppManagerFixture();
 
+    /// The bytes of a short Ogg Vorbis file.
+    static std::string sound(double hertz);
+
     /// Starts the app manager; when one is running, as after a restart.
     void start();
     /// Merges a fetch document into the running catalogue.
@@ -54,6 +57,8 @@ protected:
         return result;
     }
 
+    /// The sound of the shipped default kit's one pad.
+    const std::string kick_ = sound(60);
     test::Service service_;
     test::TempFolder assets_;
     engine::RefPtr<KRVPadsAppManager> app_;

@@ -41,14 +41,16 @@ void KRVPadsAppManager::checkDefaultKit() {
 
 void KRVPadsAppManager::copyDefaultKit() {
     VL_TRACE();
-    VLKit* kit = getDefaultSchoolModeKit();
+    VLPadsKit* kit = getDefaultSchoolModeKit();
     if (!kit || kit->isDownloaded())
         return;
 
     const std::string prefix = DefaultKitsFolder + VLString::lowercased(VLString::replacing(kit->getName(), " ", "_"));
     if (!unpackKit(kit, prefix + "_sounds.zip"))
         return VLDebug::error(VL_TAG, "Could not install the default kit " + kit->getName(), true);
-    VLFile::copy(prefix + "_lesson.json", getPathResolver()->getLessonPath(kit));
+    // A kit installed again keeps lessons that may be newer than the app's.
+    if (!VLFile::exists(getPathResolver()->getLessonPath(kit)))
+        VLFile::copy(prefix + "_lesson.json", getPathResolver()->getLessonPath(kit));
     kit->setIsDownloaded(true);
 }
 

@@ -1,11 +1,14 @@
 #include "Models/Parsers/VLKitPadsParser.h"
 
+#include "Audio/VLAudioLoader.h"
 #include "Managers/VLPadsAppManager.h"
 #include "Managers/VLPadsPathResolver.h"
 #include "Misc/VLDebug.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
 #include "Models/VLPadsKit.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,21 @@ bool VLKitPadsParser::parse(VLPadsKit* kit) const {
     for (const auto& [index, pad] : kit->pads)
         pad->setFilePath(pathResolver_->getSoundPath(kit, index, data.preset));
     return true;
+}
+
+bool VLKitPadsParser::canRead(const VLKit* kit) const {
+    const std::string path = pathResolver_->getDataJsonPath(kit);
+    auto document = VLJson::document();
+    return VLFile::exists(path) && VLJson::parseFile(path, document) && document.IsObject();
+}
+
+bool VLKitPadsParser::isWhole(VLPadsKit* kit) const {
+    if (!canRead(kit))
+        return false;
+    kit->pads.clear();
+    parse(kit);
+    return std::all_of(kit->pads.begin(), kit->pads.end(),
+                       [](const auto& entry) { return VLAudioLoader::isLoadable(entry.second->getFilePath()); });
 }
 
 void VLKitPadsParser::probeFormat(VLPadsKit* kit, const std::string& preset) const {

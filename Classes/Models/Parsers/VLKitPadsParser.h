@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class VLKit;
 class VLPadsKit;
 class VLPadsPathResolver;
 
@@ -37,6 +38,11 @@ public:
     /// Fills `kit->pads` from the kit's file, and settles the kit's format by the sound files that
     /// exist. A file that cannot be read adds no pad. Always true.
     bool parse(VLPadsKit* kit) const;
+    /// Whether the kit's pads data file is there and can be read.
+    bool canRead(const VLKit* kit) const;
+    /// Whether the kit's pads data file can be read and every sound that it names would load. Fills `kit->pads`
+    /// afresh, as `parse` does.
+    bool isWhole(VLPadsKit* kit) const;
     /// Empty data when the file cannot be read.
     VLKitPadsData parseKitJson(const std::string& path) const;
     VLKitPadsData parseJson(const rapidjson::Value& document) const;

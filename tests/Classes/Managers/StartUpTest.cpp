@@ -1,6 +1,9 @@
 #include "support/AppManagerFixture.h"
 
 #include "Misc/VLFile.h"
+#include "Misc/VLJson.h"
+#include "Models/Parsers/VLKitPadsParser.h"
+#include "Models/VLUserKit.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -12,7 +15,7 @@ TEST_F(StartUp, InstallsTheDefaultKitWithoutTheNetwork) {
 
     EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2"));
     EXPECT_THAT(ids(db()->getDownloadedKits()), ElementsAre("1"));
-    EXPECT_EQ(VLFile::readString(engine.path("Street Beat/Sounds/pad1_p.ogg")), "kick");
+    EXPECT_EQ(VLFile::readString(engine.path("Street Beat/Sounds/pad1_p.ogg")), kick_);
     EXPECT_EQ(VLFile::readString(engine.path("Street Beat/1_lesson.json")), Lessons);
     EXPECT_TRUE(VLFile::exists(engine.path("krv.db")));
     EXPECT_EQ(app_->getSelectedKit(), kit("1"));
@@ -20,7 +23,7 @@ TEST_F(StartUp, InstallsTheDefaultKitWithoutTheNetwork) {
 }
 
 TEST_F(StartUp, ADefaultKitThatUnpacksOnlyInPartIsNotDownloadedNowOrAtTheNextStart) {
-    shipArchive("lessons/street_beat_sounds.zip", {{"Sounds/Street Beat.txt", PadsData}, {"../escape.ogg", "kick"}});
+    shipArchive("lessons/street_beat_sounds.zip", {{"Sounds/Street Beat.txt", PadsData}, {"../escape.ogg", kick_}});
     for (int run = 0; run < 2; ++run) {
         start();
         EXPECT_FALSE(kit("1")->isDownloaded());
@@ -35,14 +38,14 @@ TEST_F(StartUp, TheLibrarysDefaultKitComesWithItsTutorialAndCountsOnlyOnceUnpack
     app_->VLPadsAppManager::copyDefaultKit();
     EXPECT_FALSE(kit("1")->isDownloaded());
 
-    shipArchive("kit.zip", {{"Sounds/Street Beat.txt", PadsData}});
+    shipArchive("kit.zip", {{"Sounds/Street Beat.txt", PadsData}, {"Sounds/pad1_p.ogg", kick_}});
     app_->VLPadsAppManager::copyDefaultKit();
     EXPECT_TRUE(kit("1")->isDownloaded());
     EXPECT_EQ(VLFile::readString(paths()->getTutorialPath(kit("1"))), "{}");
 }
 
 TEST_F(StartUp, RemoteConfigChoosesAndInstallsAnotherDefaultKit) {
-    shipArchive("lessons/night_drive_sounds.zip", {{"Sounds/Night Drive.txt", PadsData}});
+    shipArchive("lessons/night_drive_sounds.zip", {{"Sounds/Night Drive.txt", PadsData}, {"Sounds/pad1_p.ogg", kick_}});
     start();
     fetchRemoteConfig(R"({"initial_kit_name": "night_drive"})");
 
@@ -134,4 +137,57 @@ TEST_F(StartUp, RecentKitsSwapARepeatToTheFrontAndKeepTwelve) {
     start();
     EXPECT_THAT(app_->getRecentKits(),
                 ElementsAre("19", "18", "17", "16", "15", "14", "13", "12", "11", "10", "3", "1"));
+}
+
+TEST_F(StartUp, AKitWhosePadsFileIsDamagedIsNotDownloadedAndTheDefaultKitIsInstalledAgain) {
+    start();
+    write(paths()->getDataJsonPath(kit("2")), PadsData);
+    write(paths()->getLessonPath(kit("1")), "fetched since");
+    VLUserKit* own = addUserKit("u-1");
+    for (const VLKit* damaged : std::initializer_list<const VLKit*>{kit("1"), kit("2"), own})
+        write(paths()->getDataJsonPath(damaged), R"({"groups": {"pa)");
+    start();
+    EXPECT_TRUE(kit("1")->isDownloaded());
+    EXPECT_EQ(VLFile::readString(paths()->getDataJsonPath(kit("1"))), PadsData);
+    EXPECT_EQ(VLFile::readString(paths()->getLessonPath(kit("1"))), "fetched since");
+    EXPECT_FALSE(kit("2")->isDownloaded());
+    EXPECT_FALSE(db()->getUserKit("u-1")->isDownloaded());
+
+    write(paths()->getDataJsonPath(kit("1")), "[]");
+    EXPECT_TRUE(app_->confirmDownloaded(kit("1")));
+    EXPECT_EQ(VLFile::readString(paths()->getDataJsonPath(kit("1"))), PadsData);
+    EXPECT_FALSE(app_->confirmDownloaded(kit("2")));
+}
+
+TEST_F(StartUp, AKitOfAnyNameIsUnpackedUnderNamesOfItsOwnThatLastOverARestart) {
+    start();
+    const Texts names{"", ".", "..", "../x", "a/../b", std::string(400, 'k'), "Recordings"};
+    auto catalogue = VLJson::document();
+    auto kits = VLJson::array();
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        auto record = VLJson::object();
+        VLJson::set(catalogue, record, "id", static_cast<int>(index) + 10);
+        VLJson::set(catalogue, record, "name", names[index]);
+        VLJson::append(catalogue, kits, record);
+        // The service names the sounds after the kit too.
+        const std::string pads = R"({"preset": )" + VLJson::toString(VLJson::value_of(names[index])) +
+                                 R"(, "groups": {"pad1": 1}, "behaviour": {"pad1": 200}, "colors": {"pad1": "roxo"}})";
+        shipArchive(std::to_string(index) + ".zip",
+                    {{"Sounds/" + names[index] + ".txt", pads}, {"Sounds/pad1_" + names[index] + ".ogg", kick_}});
+    }
+    VLJson::set(catalogue, "detailTimestamp", 200);
+    VLJson::set(catalogue, "kits", kits);
+    merge(VLJson::toString(catalogue));
+    app_->saveDatabase();
+    for (std::size_t index = 0; index < names.size(); ++index)
+        EXPECT_TRUE(app_->unpackKit(kit(std::to_string(index + 10)), "initial/krv/" + std::to_string(index) + ".zip"))
+            << index;
+
+    start();
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        KRVKit* unpacked = kit(std::to_string(index + 10));
+        EXPECT_TRUE(unpacked->isDownloaded()) << index;
+        EXPECT_TRUE(app_->getKitPadsParser()->isWhole(unpacked)) << index;
+        EXPECT_EQ(VLFile::readString(unpacked->pads.at(0)->getFilePath()), kick_) << index;
+    }
 }

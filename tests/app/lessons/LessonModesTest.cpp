@@ -109,9 +109,15 @@ TEST_F(LessonTest, TheHeaderAnnouncesASideOnlyWhenItChanges) {
 }
 
 TEST_F(LessonTest, ThePlotsOfAKitNamedLikeOneOfTheAppsFilesStayInItsOwnFolder) {
-    scene().getKit()->setName("krv_user_kits.db");
-    open({{Kick, 0}}, 4);
     const KRVPathResolver& paths = *KRVPadsAppManager::shared()->getPathResolver();
+    VLPadsKit* kit = scene().getKit();
+    const std::string folder = paths.getKitPath(kit);
+    const std::string pads = paths.getDataJsonPath(kit);
+    kit->setName("krv_user_kits.db");
+    // The kit's files follow its name.
+    std::filesystem::rename(folder, paths.getKitPath(kit));
+    std::filesystem::rename(paths.getKitPath(kit) + pads.substr(folder.size()), paths.getDataJsonPath(kit));
+    open({{Kick, 0}}, 4);
     EXPECT_FALSE(std::filesystem::exists(paths.getUserKitDBPath()));
     EXPECT_TRUE(std::filesystem::exists(paths.getKitPath(scene().getKit()) + "listenTimeline.svg"));
 }

@@ -4,9 +4,12 @@
 #include "Managers/KRV/KRVPadsAppManager.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLLocalization.h"
+#include "Models/PadGrid.h"
 #include "Notifications/VLNotificationEvents.h"
 #include "Strategies/VLStrategyEvents.h"
 #include "UI/VLLoadComponent.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -66,6 +69,63 @@ TEST_F(KitOpening, FailedDownloadSaysWhyAndLeavesTheOldKitPlayable) {
         EXPECT_THAT(listen(), ElementsAre(OneShot));
         app.service->recover();
     }
+}
+
+TEST_F(KitOpening, AKitOfAnyNameIsDownloadedUnderNamesOfItsOwnAndPlays) {
+    for (const std::string& name : {std::string(), std::string(".."), std::string(400, 'k'), std::string("a/../b")}) {
+        SCOPED_TRACE(name.substr(0, 10));
+        // The service names a kit's sounds after its name too.
+        const auto kit = publishKit(name, name);
+        open(kit);
+        EXPECT_TRUE(kit->isDownloaded());
+        Ui::tap(pad(OneShot));
+        EXPECT_THAT(listen(), ElementsAre(OneShot));
+    }
+}
+
+TEST_F(KitOpening, AKitThatDoesNotLoadWholeIsNotKeptAndIsDownloadedAgain) {
+    const auto remote = publishKit("Remote");
+    const std::map<std::string, std::string> damages[] = {
+        {{"Sounds/Remote.txt", R"({"groups": {"pad1)"}},
+        {{"Sounds/pad7_tone.wav", "not a sound"}},
+        {{"Sounds/pad7_tone.wav", ""}},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.begin()->first);
+        publishArchive(remote, kitFiles("Remote", pads::PadCount, "tone"), damage);
+        scene().openKit(remote);
+        ASSERT_TRUE(app.stepUntil([&] { return showsNetworkAlert(); }));
+        Ui::tap("btn0");
+        app.advance(0.5f);
+        EXPECT_FALSE(showsNetworkAlert());
+        EXPECT_FALSE(remote->isDownloaded());
+        EXPECT_FALSE(std::filesystem::exists(app.path("Remote")));
+        EXPECT_EQ(title(), "TONES");
+    }
+
+    publishArchive(remote, kitFiles("Remote", pads::PadCount, "tone"));
+    open(remote);
+    Ui::tap(pad(OneShot));
+    EXPECT_THAT(listen(), ElementsAre(OneShot));
+}
+
+TEST_F(KitOpening, AKitWhosePadsFileIsDamagedIsDownloadedAgainOrSaysWhyNot) {
+    const auto kit = installKit("Damaged");
+    ASSERT_TRUE(VLFile::writeString(R"({"colors": {"pad1": "ver)", app.path("Damaged/Sounds/Damaged.txt")));
+    app.service->answer("/kits", 500);
+    scene().openKit(kit);
+    ASSERT_TRUE(app.stepUntil([&] { return showsNetworkAlert(); }));
+    EXPECT_FALSE(kit->isDownloaded());
+    Ui::tap("btn0");
+    app.advance(0.5f);
+    EXPECT_FALSE(showsNetworkAlert());
+    EXPECT_EQ(title(), "TONES");
+
+    publishArchive(kit, kitFiles("Damaged", pads::PadCount, "tone"));
+    open(kit);
+    EXPECT_TRUE(kit->isDownloaded());
+    Ui::tap(pad(OneShot));
+    EXPECT_THAT(listen(), ElementsAre(OneShot));
 }
 
 TEST_F(KitOpening, LastKitOpenedWinsOverALoadAndADownloadUnderWay) {

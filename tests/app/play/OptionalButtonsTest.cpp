@@ -3,7 +3,9 @@
 #include "Components/VLHeaderComponent.h"
 #include "Controllers/VLTutorialController.h"
 #include "Managers/VLPadsPathResolver.h"
+#include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
+#include "Misc/VLPath.h"
 #include "Models/Lessons/KRVKitLessonUtils.h"
 #include "Models/VLUserKit.h"
 #include "engine/Director.h"
@@ -65,6 +67,8 @@ TEST_F(OptionalButtons, ShareHandsOutTheLinkOfAUserKitOnly) {
     kit->setId("mine");
     kit->setShortId("abc123");
     kit->setIsDownloaded(true);
+    const std::string pads = scene().getPathManager()->getDataJsonPath(kit);
+    ASSERT_TRUE(VLDirectory::create(VLPath::removeLastComponent(pads)) && VLFile::writeString("{}", pads));
     open(kit);
     tapButton();
     ASSERT_TRUE(app.stepUntil([&] { return wasSent("user_kit_shared"); }));

@@ -19,9 +19,26 @@ constexpr int Loops = 100;
 constexpr int PlaysThrough = 200;
 constexpr int Holds = 300;
 
+/// The service matches a path as it is once its escapes are undone.
+std::string unescape(const std::string& path) {
+    std::string plain;
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        if (path[at] == '%' && at + 2 < path.size()) {
+            plain += static_cast<char>(std::stoi(path.substr(at + 1, 2), nullptr, 16));
+            at += 2;
+        } else {
+            plain += path[at];
+        }
+    }
+    return plain;
+}
+
 } // namespace
 
-engine::RefPtr<KRVKit> PlayScreen::writeKit(const std::string& name, int padCount, const std::string& folder) {
+std::map<std::string, std::string> PlayScreen::kitFiles(const std::string& name, int padCount,
+                                                        const std::string& preset) {
+    const TempFolder folder;
+    std::map<std::string, std::string> files;
     auto data = VLJson::document();
     auto colors = VLJson::object();
     auto behaviours = VLJson::object();
@@ -35,15 +52,18 @@ engine::RefPtr<KRVKit> PlayScreen::writeKit(const std::string& name, int padCoun
         VLJson::set(data, colors, key, loops ? "azul_loop" : "verde");
         VLJson::set(data, behaviours, key, loops ? Loops : index == Hold ? Holds : PlaysThrough);
         VLJson::set(data, groups, key, joinsPrevious ? index : index + 1);
-        Clip::tone(toneOf(index), ToneSeconds, 48000, 1, ToneLevel).write(folder + "/Sounds/" + key + "_tone.wav");
+        files["Sounds/" + key + "_" + preset + ".wav"] = VLFile::readString(
+            Clip::tone(toneOf(index), ToneSeconds, 48000, 1, ToneLevel).write(folder.path(key + ".wav")));
     }
     VLJson::set(data, "colors", colors);
     VLJson::set(data, "behaviour", behaviours);
     VLJson::set(data, "groups", groups);
-    VLJson::set(data, "preset", "tone");
-    std::filesystem::create_directories(folder + "/Sounds");
-    VLJson::save(data, folder + "/Sounds/" + name + ".txt");
+    VLJson::set(data, "preset", preset);
+    files["Sounds/" + name + ".txt"] = VLJson::toString(data);
+    return files;
+}
 
+engine::RefPtr<KRVKit> PlayScreen::makeKit(const std::string& name) {
     auto kit = engine::makeRef<KRVKit>();
     kit->setId(name);
     kit->setName(name);
@@ -51,21 +71,34 @@ engine::RefPtr<KRVKit> PlayScreen::writeKit(const std::string& name, int padCoun
 }
 
 engine::RefPtr<KRVKit> PlayScreen::installKit(const std::string& name, int padCount) {
-    auto kit = writeKit(name, padCount, app.path(name));
+    for (const auto& [entry, bytes] : kitFiles(name, padCount, "tone")) {
+        std::filesystem::create_directories(std::filesystem::path(app.path(name + "/" + entry)).parent_path());
+        EXPECT_TRUE(VLFile::writeString(bytes, app.path(name + "/" + entry)));
+    }
+    auto kit = makeKit(name);
     kit->setIsDownloaded(true);
     return kit;
 }
 
-engine::RefPtr<KRVKit> PlayScreen::publishKit(const std::string& name) {
-    const TempFolder folder;
-    auto kit = writeKit(name, pads::PadCount, folder.path("kit"));
-    std::vector<std::string> files;
-    for (const auto& file : std::filesystem::directory_iterator(folder.path("kit/Sounds")))
-        files.push_back(file.path());
-    EXPECT_TRUE(VLZip::zip(files, folder.path("kit.zip"), folder.path("kit/")));
-    const std::string url = scene().getPathManager()->getDownloadUrl(kit);
-    app.service->answer(url.substr(app.service->url().size()), 200, VLFile::readString(folder.path("kit.zip")));
+engine::RefPtr<KRVKit> PlayScreen::publishKit(const std::string& name, const std::string& preset,
+                                              const std::map<std::string, std::string>& replaced) {
+    auto kit = makeKit(name);
+    publishArchive(kit, kitFiles(name, pads::PadCount, preset), replaced);
     return kit;
+}
+
+void PlayScreen::publishArchive(const KRVKit* kit, std::map<std::string, std::string> files,
+                                const std::map<std::string, std::string>& replaced) {
+    for (const auto& [entry, bytes] : replaced)
+        files[entry] = bytes;
+    const TempFolder folder;
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [entry, bytes] : files)
+        entries.emplace_back(folder.write(std::to_string(entries.size()), bytes), entry);
+    EXPECT_TRUE(VLZip::zip(entries, folder.path("kit.zip")));
+    const std::string url = scene().getPathManager()->getDownloadUrl(kit);
+    app.service->answer(unescape(url.substr(app.service->url().size())), 200,
+                        VLFile::readString(folder.path("kit.zip")));
 }
 
 void PlayScreen::open(VLPadsKit* kit) {

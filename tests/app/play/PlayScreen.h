@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,16 @@ protected:
 
     /// A test kit with the pads below `padCount`, whose files are on disk.
     engine::RefPtr<KRVKit> installKit(const std::string& name, int padCount = 24);
-    /// A test kit that only the service has.
-    engine::RefPtr<KRVKit> publishKit(const std::string& name);
+    /// A test kit that only the service has, in an archive whose entries are named by the kit's name and preset
+    /// as they are, and some of whose entries are replaced by name.
+    engine::RefPtr<KRVKit> publishKit(const std::string& name, const std::string& preset = "tone",
+                                      const std::map<std::string, std::string>& replaced = {});
+    /// Has the service give the kit's archive of these files, some of them replaced, from now on.
+    void publishArchive(const KRVKit* kit, std::map<std::string, std::string> files,
+                        const std::map<std::string, std::string>& replaced = {});
+    /// The files of a test kit, by their names in its archive.
+    static std::map<std::string, std::string> kitFiles(const std::string& name, int padCount,
+                                                       const std::string& preset);
     /// Returns once the kit can be played.
     void open(VLPadsKit* kit);
 
@@ -54,7 +63,7 @@ protected:
     App app;
 
 private:
-    static engine::RefPtr<KRVKit> writeKit(const std::string& name, int padCount, const std::string& folder);
+    static engine::RefPtr<KRVKit> makeKit(const std::string& name);
 };
 
 /// The same with the test kit "Tones" on the pads.
