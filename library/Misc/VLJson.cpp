@@ -9,6 +9,7 @@
 #include <rapidjson/stringbuffer.h>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 

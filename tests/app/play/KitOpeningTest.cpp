@@ -5,6 +5,7 @@
 #include "Misc/VLFile.h"
 #include "Misc/VLLocalization.h"
 #include "Models/PadGrid.h"
+#include "Network/VLDownloader.h"
 #include "Notifications/VLNotificationEvents.h"
 #include "Strategies/VLStrategyEvents.h"
 #include "UI/VLLoadComponent.h"
@@ -59,7 +60,7 @@ TEST_F(KitOpening, FailedDownloadSaysWhyAndLeavesTheOldKitPlayable) {
         VLEventBus::shared()->post(events::OpenPadsKit{kit, "library"});
         EXPECT_THAT(lastEvent("kit_open"), ElementsAre("kit_name=\"Remote\"", "origin=\"library\""));
 
-        ASSERT_TRUE(app.stepUntil([&] { return shows(VLLocalization::get(reason)); }));
+        ASSERT_TRUE(app.stepUntil([reason = reason] { return shows(VLLocalization::get(reason)); }));
         EXPECT_FALSE(isWaiting());
         EXPECT_FALSE(kit->isDownloaded());
         app.pressBack();
@@ -68,6 +69,10 @@ TEST_F(KitOpening, FailedDownloadSaysWhyAndLeavesTheOldKitPlayable) {
         Ui::tap(pad(OneShot));
         EXPECT_THAT(listen(), ElementsAre(OneShot));
         app.service->recover();
+    }
+    for (const int code : {VLDownloader::TooLarge, VLDownloader::DiskFull, VLDownloader::FileFailed}) {
+        const std::string key = VLDownloader::getFailureTextKey(code);
+        EXPECT_THAT(VLLocalization::get(key), testing::AllOf(testing::Not(key), testing::Not(""))) << code;
     }
 }
 
@@ -94,10 +99,10 @@ TEST_F(KitOpening, AKitThatDoesNotLoadWholeIsNotKeptAndIsDownloadedAgain) {
         SCOPED_TRACE(damage.begin()->first);
         publishArchive(remote, kitFiles("Remote", pads::PadCount, "tone"), damage);
         scene().openKit(remote);
-        ASSERT_TRUE(app.stepUntil([&] { return showsNetworkAlert(); }));
+        ASSERT_TRUE(app.stepUntil([&] { return shows(VLLocalization::get("app.general.download_damaged")); }));
         Ui::tap("btn0");
         app.advance(0.5f);
-        EXPECT_FALSE(showsNetworkAlert());
+        EXPECT_FALSE(shows(VLLocalization::get("app.general.download_damaged")));
         EXPECT_FALSE(remote->isDownloaded());
         EXPECT_FALSE(std::filesystem::exists(app.path("Remote")));
         EXPECT_EQ(title(), "TONES");
@@ -114,11 +119,11 @@ TEST_F(KitOpening, AKitWhosePadsFileIsDamagedIsDownloadedAgainOrSaysWhyNot) {
     ASSERT_TRUE(VLFile::writeString(R"({"colors": {"pad1": "ver)", app.path("Damaged/Sounds/Damaged.txt")));
     app.service->answer("/kits", 500);
     scene().openKit(kit);
-    ASSERT_TRUE(app.stepUntil([&] { return showsNetworkAlert(); }));
+    ASSERT_TRUE(app.stepUntil([&] { return shows(VLLocalization::get("app.general.download_refused")); }));
     EXPECT_FALSE(kit->isDownloaded());
     Ui::tap("btn0");
     app.advance(0.5f);
-    EXPECT_FALSE(showsNetworkAlert());
+    EXPECT_FALSE(shows(VLLocalization::get("app.general.download_refused")));
     EXPECT_EQ(title(), "TONES");
 
     publishArchive(kit, kitFiles("Damaged", pads::PadCount, "tone"));

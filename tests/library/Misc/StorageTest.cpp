@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 using testing::UnorderedElementsAre;
 

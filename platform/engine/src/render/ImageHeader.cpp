@@ -134,7 +134,10 @@ std::optional<Extent> readTiff(std::string_view bytes) {
             return std::nullopt;
         if ((*tag != ImageWidth && *tag != ImageLength) || (*type != Short && *type != Long))
             continue;
-        (*tag == ImageWidth ? width : height) = tiff.number(entry + 8, *type == Short ? 2 : 4);
+        // A tag given twice counts as the decoder takes it: the first time.
+        auto& side = *tag == ImageWidth ? width : height;
+        if (!side)
+            side = tiff.number(entry + 8, *type == Short ? 2 : 4);
     }
     return extentOf(width, height);
 }
