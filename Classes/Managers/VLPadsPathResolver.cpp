@@ -19,6 +19,7 @@ namespace {
 constexpr const char* RecordingsFolder = "Recordings";
 constexpr const char* TempFolder = "TempFiles";
 constexpr std::array SoundExtensions = {".ogg", ".mp3", ".wav", ".flac"};
+constexpr const char* UserKitsFolder = "UserKits";
 
 bool isUserKit(const VLKit* kit) {
     return dynamic_cast<const VLUserKit*>(kit) != nullptr;
@@ -56,16 +57,28 @@ std::string getTempFilePath(const std::string& name) {
 } // namespace
 
 std::string VLPadsPathResolver::getKitPath(const VLKit* kit) const {
+    if (isUserKit(kit))
+        return VLDirectory::getWritablePath() + UserKitsFolder + "/" + getKitFolderName(kit) + "/";
     return VLDirectory::getWritablePath() + getKitFolderName(kit) + "/";
 }
 
 std::string VLPadsPathResolver::getKitFolderName(const VLKit* kit) const {
-    const std::string& name = isUserKit(kit) ? kit->getId() : kit->getName();
+    if (isUserKit(kit))
+        return makeFileName(kit->getId());
+    const std::string& name = kit->getName();
     return isReservedName(name) ? makeSubstitute(name) : makeFileName(name);
 }
 
 std::string VLPadsPathResolver::getFileName(const std::string& stem, const std::string& extension) {
     return makeFileName(stem, extension);
+}
+
+std::string VLPadsPathResolver::getFormerUserKitPath(const VLUserKit* kit) const {
+    return getTopFolderPath(kit->getId());
+}
+
+std::string VLPadsPathResolver::getTopFolderPath(const std::string& name) const {
+    return VLDirectory::getWritablePath() + (isReservedName(name) ? makeSubstitute(name) : makeFileName(name)) + "/";
 }
 
 bool VLPadsPathResolver::isReservedName(const std::string& name) const {
@@ -77,8 +90,8 @@ bool VLPadsPathResolver::isReservedName(const std::string& name) const {
 }
 
 std::vector<std::string> VLPadsPathResolver::getReservedNames() const {
-    return {RecordingsFolder,           TempFolder,           "temp", "images",  "user_data.dat",
-            "user_data.dat.unreadable", "remote_config.json", "logs", ".service"};
+    return {RecordingsFolder,           TempFolder,           UserKitsFolder, "temp",    "images", "user_data.dat",
+            "user_data.dat.unreadable", "remote_config.json", "logs",         ".service"};
 }
 
 std::string VLPadsPathResolver::getKitFilePath(const VLKit* kit, const std::string& stem,
