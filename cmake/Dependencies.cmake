@@ -1,7 +1,7 @@
 # Everything comes from Debian packages; scripts/packages.txt lists them.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2)
+pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 fontconfig)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Tls REQUIRED IMPORTED_TARGET openssl)

@@ -121,6 +121,8 @@ public:
     ui::Button* getSpeedTutorialButton() const { return speedButton_; }
     /// Whether the screen shows its spinner, waiting for a kit to download or load.
     bool isWaitingForKit() const;
+    /// Whether a page of pads is sliding into its place.
+    bool arePagesSliding() const;
     /// The hint bubble, when the product has made one.
     VLPopUpComponent* getInfoPopUp() const { return infoPopUp_; }
 

@@ -74,6 +74,14 @@ bool VLPadsScene::isWaitingForKit() const {
     return loadComponent_ && loadComponent_->isVisible();
 }
 
+bool VLPadsScene::arePagesSliding() const {
+    for (const char* slide : {"animAtoB", "animBtoA"}) {
+        if (const ui::Transition* transition = getView()->getTransition(slide); transition && transition->isPlaying())
+            return true;
+    }
+    return false;
+}
+
 void VLPadsScene::reportFailedDownload(int code) {
     loadComponent_->hideLoad();
     if (!engine::Director::shared()->isAnimationStopped()) {
@@ -116,9 +124,10 @@ void VLPadsScene::onKitLoaded() {
     if (pageController_)
         pageController_->setSelectedPage(kit_ && kit_->isDoublePage() ? "a" : "empty");
 
+    // A page A that is already on its way back goes on from where it is, rather than jump off the screen again.
     const auto* pageA = getChild(PadsAreaName, false);
     auto* slideBack = getView()->getTransition("animBtoA");
-    if (pageA && pageA->getX() < 0 && slideBack)
+    if (pageA && pageA->getX() < 0 && slideBack && !slideBack->isPlaying())
         slideBack->play();
 }
 

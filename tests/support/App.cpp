@@ -25,16 +25,6 @@ namespace {
 /// A port on which nothing listens.
 constexpr auto Nowhere = "http://127.0.0.1:9";
 
-/// Whether a page of pads is still sliding into its place, as the first does once the kit is loaded.
-bool isSliding(const KRVPadsScene& pads) {
-    for (const char* slide : {"animAtoB", "animBtoA"}) {
-        if (const ui::Transition* transition = pads.getView()->getTransition(slide);
-            transition && transition->isPlaying())
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 App::App() : App(Options{}) {}
@@ -90,7 +80,7 @@ void App::goToPads(bool offerLessons) {
             director->popToRootScene();
         else
             return pads && pads->isRunning() && pads->getPadsController()->getInstrument().isAllLoaded() &&
-                   !isSliding(*pads);
+                   !pads->arePagesSliding();
         return false;
     });
     if (!arrived)

@@ -71,8 +71,8 @@ void KRVPadsScene::endLessonUnlessOf(const VLPadsKit* kit) {
 void KRVPadsScene::offerSchoolMode() {
     if (lessonController_->isRunning() || !isRunning())
         return;
-    // The offer waits for the kit that is on its way, so that it never stands over the spinner or empty pads.
-    if (isWaitingForKit()) {
+    // The offer waits for the kit that is on its way, so that it never stands over the spinner or pads on the move.
+    if (isWaitingForKit() || arePagesSliding()) {
         scheduleOnce("offer school mode", 0, [this] { offerSchoolMode(); });
         return;
     }

@@ -39,7 +39,7 @@ TEST_P(FirstStart, LeadsThroughConsentAndWalkthroughToPadsThatAllSoundWithNoNetw
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, FirstStart, testing::Values(engine::Size{540, 960}, engine::Size{768, 1024}));
 
-TEST(FirstStartOffer, ShowsOverTheLoadedKitWithNoSpinnerThroughIt) {
+TEST(FirstStartOffer, ShowsOverTheLoadedKitStandingInItsPlaceWithNoSpinnerThroughIt) {
     test::App app({.online = false});
     int framesOffered = 0;
     int framesOverAWait = 0;
@@ -50,7 +50,8 @@ TEST(FirstStartOffer, ShowsOverTheLoadedKitWithNoSpinnerThroughIt) {
         else if (dynamic_cast<VLWalkthroughScene*>(director->getRunningScene()))
             Ui::tap("btnClose");
         else if (const KRVPadsScene* scene = KRVPadsScene::shared(); scene && Ui::isShowing("modalTutorial")) {
-            framesOverAWait += scene->isWaitingForKit() || !scene->getPadsController()->getInstrument().isAllLoaded();
+            framesOverAWait += scene->isWaitingForKit() || !scene->getPadsController()->getInstrument().isAllLoaded() ||
+                               scene->getChild("imgWhiteA")->getX() != 0;
             ++framesOffered;
         }
         return framesOffered == 30;

@@ -8,7 +8,7 @@
 #include "Network/VLDownloader.h"
 #include "Notifications/VLNotificationEvents.h"
 #include "Strategies/VLStrategyEvents.h"
-#include "UI/VLLoadComponent.h"
+#include "ui/Transition.h"
 
 #include <filesystem>
 
@@ -22,12 +22,7 @@ class KitOpening : public test::PlayScreenWithTones {
 protected:
     static std::string title() { return Ui::text("navigationBar.titleNameSong"); }
 
-    bool isWaiting() {
-        const auto& children = scene().getView()->getChildren();
-        return std::any_of(children.begin(), children.end(), [](const auto& child) {
-            return child->template as<VLLoadComponent>() && child->isVisible();
-        });
-    }
+    static bool isWaiting() { return scene().isWaitingForKit(); }
 };
 
 TEST_F(KitOpening, MissingKitIsDownloadedThenPlayed) {
@@ -164,6 +159,24 @@ TEST_F(KitOpening, NewKitStartsSilentOnPageAAndOnePageHasNoSwitch) {
         EXPECT_EQ(lightOf(Loop), 0);
         EXPECT_EQ(Ui::isShowing("navigationBar.btnChangeSide"), padCount > 12);
     }
+}
+
+TEST_F(KitOpening, PageAAlreadyOnItsWayBackGoesOnFromWhereItIs) {
+    ui::Transition& slideBack = *scene().getView()->getTransition("animBtoA");
+    const ui::Object& pageA = *scene().getChild("imgWhiteA");
+    slideBack.play();
+    app.step(3);
+    // Held half-way, as a slide is when a kit that was already loading comes on the pads.
+    slideBack.setPaused(true);
+    const float halfWay = pageA.getX();
+    ASSERT_LT(halfWay, 0);
+    ASSERT_GT(halfWay, -pageA.getWidth());
+
+    open(installKit("Next"));
+    EXPECT_EQ(pageA.getX(), halfWay);
+    slideBack.setPaused(false);
+    app.advance(0.5f);
+    EXPECT_EQ(pageA.getX(), 0);
 }
 
 TEST_F(KitOpening, KitWithoutPadsOrWithABrokenSoundStillOpens) {

@@ -4,6 +4,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Font.h"
 #include "engine/Texture.h"
+#include "engine/Utf8.h"
 #include "support/Engine.h"
 
 #include <gmock/gmock.h>
@@ -178,6 +179,20 @@ TEST_F(CanvasTest, TextIsAsWideAsMeasuredAndAsSharpScaledAsUnscaled) {
         --rightmost;
     constexpr float SideBearing = 4;
     EXPECT_NEAR(rightmost + SideBearing, 10 + style.font->measure("HÉЖH", 40, 4), 2);
+}
+
+TEST_F(CanvasTest, ACharacterThatTheShippedFontsLackIsDrawnFromAnInstalledFont) {
+    const auto drawn = [this](const char* text) {
+        return paint([text](Canvas& c) { c.drawText(text, {20, 130}, {.size = 80}); });
+    };
+    const Image box = drawn("\U0010FFFD");
+    // A drum, a star and a Thai letter.
+    for (const char* lacking : {"\U0001F941", "\u2605", "\u0E01"}) {
+        ASSERT_FALSE(Font::get()->hasGlyph(utf8::decodeLossy(lacking).front())) << lacking;
+        const Image image = drawn(lacking);
+        EXPECT_GT(ink(image), 300) << lacking;
+        EXPECT_FALSE(image.pixels == box.pixels) << lacking;
+    }
 }
 
 TEST_F(CanvasTest, TextStillShowsAfterTheAtlasHasOverflowed) {

@@ -2,6 +2,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Font.h"
+#include "text/InstalledFonts.h"
 
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
@@ -23,9 +24,9 @@ FT_Library library() {
 
 } // namespace
 
-std::unique_ptr<FontFace> FontFace::open(const std::string& path) {
+std::unique_ptr<FontFace> FontFace::open(const std::string& path, long index) {
     FT_Face face = nullptr;
-    if (FT_New_Face(library(), FileUtils::shared()->fullPathForFilename(path).c_str(), 0, &face) != 0)
+    if (FT_New_Face(library(), FileUtils::shared()->fullPathForFilename(path).c_str(), index, &face) != 0)
         return nullptr;
     const bool scalable = FT_IS_SCALABLE(face);
     auto opened = std::make_unique<FontFace>(face);
@@ -71,7 +72,12 @@ float FontFace::kerning(unsigned left, unsigned right) const {
 }
 
 FontFace& FontFace::faceFor(char32_t character) {
-    return glyph(character).index != 0 ? *this : Font::get()->getFace();
+    if (glyph(character).index != 0)
+        return *this;
+    if (FontFace& shipped = Font::get()->getFace(); shipped.glyph(character).index != 0)
+        return shipped;
+    FontFace* installed = InstalledFonts::faceFor(character);
+    return installed ? *installed : *this;
 }
 
 FontFace::Raster FontFace::rasterise(unsigned index, float pixels, float shift) {

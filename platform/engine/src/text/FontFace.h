@@ -24,8 +24,8 @@ public:
         Vec2 offset;
     };
 
-    /// Null when the file is absent or no font.
-    static std::unique_ptr<FontFace> open(const std::string& path);
+    /// Null when the file is absent or no scalable font. `index` picks a face of a collection.
+    static std::unique_ptr<FontFace> open(const std::string& path, long index = 0);
 
     explicit FontFace(FT_FaceRec_* face);
     ~FontFace();
@@ -37,7 +37,8 @@ public:
     float capHeight() const { return capHeight_; }
     Glyph glyph(char32_t character);
     float kerning(unsigned left, unsigned right) const;
-    /// This face, or the default one when only that has the character.
+    /// The first that has the character of this face, the default one and the installed fonts; this face when none
+    /// has it.
     FontFace& faceFor(char32_t character);
 
     /// At an em of `pixels`, moved right by `shift` of a pixel.
