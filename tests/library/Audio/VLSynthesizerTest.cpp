@@ -60,6 +60,22 @@ TEST_P(Synthesizer, ALoopIsSampleExactOverAHundredPasses) {
     }
 }
 
+TEST_P(Synthesizer, ALoopStoppedNearItsEndFadesAcrossTheSeam) {
+    VLSynthItem* loop = pad(synth, Clip::constant(0.5f, 2048), true);
+    synth.play(loop);
+    Clip heard = device.render(1920).slice(Fade);
+    // As the pads do: the loop is let go of as it is stopped.
+    synth.stop(loop);
+    synth.setIsLooping(loop, false);
+    const int stopped = heard.frames();
+    heard.append(device.render(1024));
+
+    // The seam comes 128 frames into the release.
+    EXPECT_NEAR(heard.left[stopped + 191], 0.5f * 64 / Fade, 1e-5);
+    EXPECT_TRUE(heard.slice(stopped + Fade).isSilent());
+    EXPECT_LT(largestStep(heard), 0.5f / Fade + 1e-5f);
+}
+
 TEST_P(Synthesizer, APadChokesTheLastOfItsGroupAndNoOther) {
     VLSynthItem* open = pad(synth, Clip::tone(500, 1), false, 3);
     VLSynthItem* closed = pad(synth, Clip::tone(1000, 1), false, 3);
