@@ -42,7 +42,16 @@ VLJuceSynthesizerImplementation::VLJuceSynthesizerImplementation(VLJuceEngine& e
 }
 
 VLJuceSynthesizerImplementation::~VLJuceSynthesizerImplementation() {
+    VLOutputTails::Tail* tail = engine_.takeTail();
     engine_.unhook(*this);
+    if (!tail)
+        return;
+    // Out of the mix, the sampler is this thread's alone: what it still sounds fades out in the tail.
+    sampler_.allNotesOff(0, true);
+    float* channels[] = {tail->left.data(), tail->right.data()};
+    juce::AudioBuffer<float> block(channels, 2, VLOutputTails::Frames);
+    sampler_.renderNextBlock(block, juce::MidiBuffer(), 0, VLOutputTails::Frames);
+    engine_.playTail(tail);
 }
 
 void VLJuceSynthesizerImplementation::play(VLSynthItem* item) {

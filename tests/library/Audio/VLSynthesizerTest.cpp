@@ -211,6 +211,19 @@ TEST_F(SeventeenPads, CricketDropsTheNewNote) {
     EXPECT_THAT(silentPads("cricket"), testing::ElementsAre(17));
 }
 
+// The other back-end's mixer drops its sounds at once.
+TEST_F(AudioTest, AJuceSynthesizerThatIsDestroyedFadesOutWhatItPlays) {
+    auto synth = std::make_unique<VLSynthesizer>();
+    synth->play(pad(*synth, Clip::constant(0.5f, 48000), true));
+    Clip heard = device.render(1024).slice(Fade);
+    synth.reset();
+    const int released = heard.frames();
+    heard.append(device.render(1024));
+
+    EXPECT_TRUE(heard.slice(released + Fade).isSilent());
+    EXPECT_LT(largestStep(heard), 0.5f / Fade + 1e-5f);
+}
+
 TEST_F(AudioTest, TheSameNoteOnAnotherPageIsAnotherPad) {
     VLSynthesizer synth;
     VLSynthItem first(file(Clip::tone(500, 0.2)), 5, 1, VLSynthItem::NoGroup, false);
