@@ -42,11 +42,11 @@ VLJuceSynthesizerImplementation::VLJuceSynthesizerImplementation(VLJuceEngine& e
 }
 
 VLJuceSynthesizerImplementation::~VLJuceSynthesizerImplementation() {
-    VLOutputTails::Tail* tail = engine_.takeTail();
     engine_.unhook(*this);
+    // Out of the mix, the sampler is this thread's alone: what it still sounds fades out in a tail.
+    VLOutputTails::Tail* tail = sampler_.isSounding() ? engine_.takeTail() : nullptr;
     if (!tail)
         return;
-    // Out of the mix, the sampler is this thread's alone: what it still sounds fades out in the tail.
     sampler_.allNotesOff(0, true);
     float* channels[] = {tail->left.data(), tail->right.data()};
     juce::AudioBuffer<float> block(channels, 2, VLOutputTails::Frames);

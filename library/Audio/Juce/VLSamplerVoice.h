@@ -17,6 +17,8 @@ public:
     using SamplerVoice::renderNextBlock;
 
     bool isSilent() const { return envelope_.isIdle(); }
+    /// Whether it plays, or has a tail still to play.
+    bool isSounding() const { return !isSilent() || tailPlayed_ < VLEnvelope::FadeFrames; }
     bool isLooping() const { return sound_ && sound_->looping; }
 
 private:
