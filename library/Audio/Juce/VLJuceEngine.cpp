@@ -147,6 +147,7 @@ void VLJuceEngine::audioDeviceIOCallbackInt(const float** inputs, int inputCount
                                             int frames) {
     // Once silent, the paused stepped device keeps no time for those who record.
     const bool silent = fade_.isShut();
+    tails_.mix(outputs, outputCount, frames);
     fade_.apply(outputs, outputCount, frames);
     if (silent)
         return;
@@ -163,6 +164,11 @@ void VLJuceEngine::hook(juce::AudioIODeviceCallback& callback) {
 void VLJuceEngine::unhook(juce::AudioIODeviceCallback& callback) {
     const std::lock_guard lock(deviceLock_);
     removeAudioCallback(&callback);
+}
+
+VLOutputTails::Tail* VLJuceEngine::takeTail() {
+    const std::lock_guard lock(deviceLock_);
+    return getCurrentAudioDevice() ? tails_.take() : nullptr;
 }
 
 std::unique_ptr<VLSynthesizerImplementation> VLJuceEngine::createSynthesizerImplementation() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Audio/Juce/VLOutputFade.h"
+#include "Audio/Juce/VLOutputTails.h"
 #include "Audio/VLAudioEngineImplementation.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -40,6 +41,10 @@ public:
     void hook(juce::AudioIODeviceCallback& callback);
     /// Waits for the block in progress.
     void unhook(juce::AudioIODeviceCallback& callback);
+    /// What an unhooked callback still sounds goes into the tail, which `playTail` then mixes into the blocks that
+    /// follow. Null while the device is closed, which has let go of every sound already, or when too many tails play.
+    VLOutputTails::Tail* takeTail();
+    void playTail(VLOutputTails::Tail* tail) { tails_.play(tail); }
 
 private:
     void createAudioDeviceTypes(juce::OwnedArray<juce::AudioIODeviceType>& types) override;
@@ -57,6 +62,7 @@ private:
     LevelMeter::Ptr inputMeter_;
     LevelMeter::Ptr outputMeter_;
     VLOutputFade fade_;
+    VLOutputTails tails_;
     std::mutex callbackLock_;
     IOCallback callback_;
 };

@@ -1,7 +1,6 @@
 #include "Audio/Juce/VLJuceHelper.h"
 
 #include "Audio/Juce/VLMp3AudioFormat.h"
-
 #include "Audio/VLAudioBuffer.h"
 #include "engine/FileUtils.h"
 

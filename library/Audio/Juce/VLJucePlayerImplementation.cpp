@@ -35,6 +35,17 @@ private:
     std::atomic<double> speed_ = 1;
 };
 
+/// Stays prepared when it is taken out of the mix while it sounds, so that it can render its tail.
+class SourcePlayer final : public juce::AudioSourcePlayer {
+public:
+    void audioDeviceStopped() override {
+        if (!keepPrepared)
+            AudioSourcePlayer::audioDeviceStopped();
+    }
+
+    bool keepPrepared = false;
+};
+
 } // namespace
 
 struct VLJucePlayerImplementation::Chain {
@@ -47,7 +58,7 @@ struct VLJucePlayerImplementation::Chain {
     std::unique_ptr<juce::PositionableAudioSource> source;
     VLJuceTransport transport;
     Resampler resampler;
-    juce::AudioSourcePlayer player;
+    SourcePlayer player;
 };
 
 VLJucePlayerImplementation::VLJucePlayerImplementation(VLJuceEngine& engine) : engine_(engine) {}
@@ -66,8 +77,18 @@ void VLJucePlayerImplementation::setup() {
 }
 
 void VLJucePlayerImplementation::unhook() {
-    if (chain_)
-        engine_.unhook(chain_->player);
+    if (!chain_)
+        return;
+    VLOutputTails::Tail* tail = chain_->transport.isSounding() ? engine_.takeTail() : nullptr;
+    chain_->player.keepPrepared = tail != nullptr;
+    engine_.unhook(chain_->player);
+    if (tail) {
+        // Out of the mix, the chain is this thread's alone.
+        chain_->transport.halt();
+        float* channels[] = {tail->left.data(), tail->right.data()};
+        chain_->player.audioDeviceIOCallbackWithContext(nullptr, 0, channels, 2, VLOutputTails::Frames, {});
+        engine_.playTail(tail);
+    }
     chain_.reset();
 }
 

@@ -43,6 +43,15 @@ VLJuceSynthesizerImplementation::VLJuceSynthesizerImplementation(VLJuceEngine& e
 
 VLJuceSynthesizerImplementation::~VLJuceSynthesizerImplementation() {
     engine_.unhook(*this);
+    // Out of the mix, the sampler is this thread's alone: what it still sounds fades out in a tail.
+    VLOutputTails::Tail* tail = sampler_.isSounding() ? engine_.takeTail() : nullptr;
+    if (!tail)
+        return;
+    sampler_.allNotesOff(0, true);
+    float* channels[] = {tail->left.data(), tail->right.data()};
+    juce::AudioBuffer<float> block(channels, 2, VLOutputTails::Frames);
+    sampler_.renderNextBlock(block, juce::MidiBuffer(), 0, VLOutputTails::Frames);
+    engine_.playTail(tail);
 }
 
 void VLJuceSynthesizerImplementation::play(VLSynthItem* item) {

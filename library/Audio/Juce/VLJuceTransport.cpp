@@ -22,6 +22,11 @@ void VLJuceTransport::halt() {
     heard_ = false;
 }
 
+bool VLJuceTransport::isSounding() {
+    const std::lock_guard lock(mutex_);
+    return isRunning() || fadePlayed_ < FadeFrames;
+}
+
 void VLJuceTransport::seek(juce::int64 position) {
     const std::lock_guard lock(mutex_);
     setNextReadPosition(position);

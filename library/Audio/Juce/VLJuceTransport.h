@@ -12,6 +12,8 @@ public:
     /// The position stays where it is.
     void halt();
     bool isRunning() const { return running_ && isPlaying(); }
+    /// Whether it plays, or has a fade still to play.
+    bool isSounding();
     /// These wait for the block in progress, which would otherwise overwrite the change.
     void seek(juce::int64 position);
     void setVolume(float volume);

@@ -38,7 +38,7 @@ struct HandleDeleter {
 };
 using Handle = std::unique_ptr<mpg123_handle, HandleDeleter>;
 
-/// A decoder that reads `stream` and gives floats at the file's rate, or null when the stream is no MPEG audio.
+/// A decoder that reads `stream` and gives floats at the file's rate, or null when the stream is no MP3.
 Handle open(juce::InputStream& stream) {
     static std::once_flag initialized;
     std::call_once(initialized, [] { mpg123_init(); });
@@ -127,7 +127,7 @@ private:
 
 } // namespace
 
-VLMp3AudioFormat::VLMp3AudioFormat() : AudioFormat(Name, ".mp3 .mp2 .mpa") {}
+VLMp3AudioFormat::VLMp3AudioFormat() : AudioFormat(Name, ".mp3") {}
 
 juce::Array<int> VLMp3AudioFormat::getPossibleSampleRates() {
     return {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};

@@ -2,7 +2,7 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
-/// Reads MPEG audio (layers I to III) as floats, at the file's own rate and channel count. The length is exact: the
+/// Reads MP3 as floats, at the file's own rate and channel count. The length is exact: the
 /// whole stream is scanned when it opens, and the encoder's delay and padding that a LAME summary declares are left
 /// out, so that a loop made of the file has no gap. Any thread, each reader on one thread at a time. Writes nothing.
 class VLMp3AudioFormat final : public juce::AudioFormat {
@@ -20,7 +20,7 @@ public:
 
     using juce::AudioFormat::createWriterFor;
 
-    /// Null when the stream holds no MPEG audio that decodes.
+    /// Null when the stream holds no MP3 that decodes.
     juce::AudioFormatReader* createReaderFor(juce::InputStream* stream, bool deleteStreamIfOpeningFails) override;
     juce::AudioFormatWriter* createWriterFor(juce::OutputStream*, double, unsigned int, int,
                                              const juce::StringPairArray&, int) override {

@@ -2,6 +2,7 @@
 
 #include "Audio/Juce/VLSamplerVoice.h"
 
+#include <algorithm>
 #include <tuple>
 
 VLSampler::VLSampler() {
@@ -18,6 +19,11 @@ void VLSampler::unload(VLSamplerSound::Ptr sound) {
 
 void VLSampler::freeUnloaded() {
     std::erase_if(unloaded_, [](const VLSamplerSound::Ptr& sound) { return sound->getReferenceCount() == 1; });
+}
+
+bool VLSampler::isSounding() const {
+    return std::any_of(voices.begin(), voices.end(),
+                       [](const auto* voice) { return static_cast<const VLSamplerVoice*>(voice)->isSounding(); });
 }
 
 // JUCE's own choice builds a list on the heap.

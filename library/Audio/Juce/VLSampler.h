@@ -15,6 +15,8 @@ public:
     void unload(VLSamplerSound::Ptr sound);
     /// Engine thread. Frees the unloaded sounds that no voice plays any more.
     void freeUnloaded();
+    /// Whether any voice makes a sound. Only for the thread that renders.
+    bool isSounding() const;
 
 private:
     juce::SynthesiserVoice* findVoiceToSteal(juce::SynthesiserSound* sound, int channel, int note) const override;

@@ -38,6 +38,8 @@ bool VLSamplerVoice::canPlaySound(juce::SynthesiserSound* sound) {
 
 void VLSamplerVoice::startNote(int, float velocity, juce::SynthesiserSound* sound, int) {
     sound_ = static_cast<VLSamplerSound*>(sound);
+    loopedLastBlock_ = sound_->looping;
+    releaseLoops_ = false;
     position_ = 0;
     velocity_ = velocity;
     envelope_.noteOn();
@@ -45,6 +47,8 @@ void VLSamplerVoice::startNote(int, float velocity, juce::SynthesiserSound* soun
 
 void VLSamplerVoice::stopNote(float, bool allowTailOff) {
     if (allowTailOff) {
+        if (!envelope_.isReleasing())
+            releaseLoops_ = loopedLastBlock_;
         envelope_.noteOff();
         return;
     }
@@ -102,7 +106,8 @@ void VLSamplerVoice::renderNextBlock(juce::AudioBuffer<float>& output, int start
     const int lastIndex = sound_->getLength() - 1;
     const std::uint64_t lastFrame = lastIndex * OneFrame;
     const std::uint64_t end = lastFrame + OneFrame;
-    const bool looping = sound_->looping;
+    const bool looping = sound_->looping || (releaseLoops_ && envelope_.isReleasing());
+    loopedLastBlock_ = sound_->looping;
     // The last frame leads into the first of the next pass, or into silence.
     const float seamLeft[] = {samples.left[lastIndex], looping ? samples.left[0] : 0};
     const float seamRight[] = {samples.right[lastIndex], looping ? samples.right[0] : 0};

@@ -17,6 +17,8 @@ public:
     using SamplerVoice::renderNextBlock;
 
     bool isSilent() const { return envelope_.isIdle(); }
+    /// Whether it plays, or has a tail still to play.
+    bool isSounding() const { return !isSilent() || tailPlayed_ < VLEnvelope::FadeFrames; }
     bool isLooping() const { return sound_ && sound_->looping; }
 
 private:
@@ -33,6 +35,10 @@ private:
     std::uint64_t position_ = 0;
     float velocity_ = 1;
     VLEnvelope envelope_;
+    /// Whether the sound looped in the last block, and so whether its release goes on across the seam: the pads let
+    /// go of a loop as they stop it.
+    bool loopedLastBlock_ = false;
+    bool releaseLoops_ = false;
     std::array<std::array<float, VLEnvelope::FadeFrames>, 2> tail_{};
     int tailPlayed_ = VLEnvelope::FadeFrames;
 };

@@ -109,20 +109,33 @@ TEST_F(AudioBuffer, AnMp3HasExactlyTheFramesThatWereEncodedAndNoPadding) {
     }
 }
 
-TEST_F(AudioBuffer, AnMp3LoopsWithoutAGap) {
+TEST_F(AudioBuffer, AnMp3LoopsWithoutAGapOnAPadAndInAStream) {
+    const auto expectNoGap = [](const Clip& heard) {
+        for (int start = 0; start + 256 <= heard.frames(); start += 128)
+            ASSERT_GT(heard.slice(start, 256).peak(), 0.45f) << "silent near frame " << start;
+        EXPECT_NEAR(heard.pitch(), 441, 0.5);
+    };
     VLSynthesizer synth;
     for (const double rate : {22050, 44100}) {
         SCOPED_TRACE(rate);
         // 110 whole periods, so that the seam is smooth.
-        VLSynthItem* loop = item(mp3(Clip::tone(441, 11000 / rate, rate), "-b 96"), true);
+        const std::string path = mp3(Clip::tone(441, 11000 / rate, rate), "-b 96");
+        const double passes = 3 * 11000 / rate;
+
+        VLSynthItem* loop = item(path, true);
         ASSERT_TRUE(load(synth, loop));
         synth.play(loop);
-        const Clip heard = device.renderSeconds(3 * 11000 / rate).slice(256);
+        expectNoGap(device.renderSeconds(passes).slice(256));
         synth.stop(loop);
         device.render(4096);
-        for (int start = 0; start + 256 <= heard.frames(); start += 128)
-            ASSERT_GT(heard.slice(start, 256).peak(), 0.45f) << "silent near frame " << start;
-        EXPECT_NEAR(heard.pitch(), 441, 0.5);
+
+        const auto stream = VLStreamedPlayer::createShared(path);
+        ASSERT_TRUE(app.stepUntil([&] { return stream->isReady(); }));
+        stream->setLooping(true);
+        stream->play();
+        expectNoGap(device.renderSeconds(passes).slice(256));
+        stream->stop();
+        device.render(4096);
     }
 }
 

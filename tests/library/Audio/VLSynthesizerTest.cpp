@@ -60,6 +60,22 @@ TEST_P(Synthesizer, ALoopIsSampleExactOverAHundredPasses) {
     }
 }
 
+TEST_P(Synthesizer, ALoopStoppedNearItsEndFadesAcrossTheSeam) {
+    VLSynthItem* loop = pad(synth, Clip::constant(0.5f, 2048), true);
+    synth.play(loop);
+    Clip heard = device.render(1920).slice(Fade);
+    // As the pads do: the loop is let go of as it is stopped.
+    synth.stop(loop);
+    synth.setIsLooping(loop, false);
+    const int stopped = heard.frames();
+    heard.append(device.render(1024));
+
+    // The seam comes 128 frames into the release.
+    EXPECT_NEAR(heard.left[stopped + 191], 0.5f * 64 / Fade, 1e-5);
+    EXPECT_TRUE(heard.slice(stopped + Fade).isSilent());
+    EXPECT_LT(largestStep(heard), 0.5f / Fade + 1e-5f);
+}
+
 TEST_P(Synthesizer, APadChokesTheLastOfItsGroupAndNoOther) {
     VLSynthItem* open = pad(synth, Clip::tone(500, 1), false, 3);
     VLSynthItem* closed = pad(synth, Clip::tone(1000, 1), false, 3);
@@ -193,6 +209,19 @@ TEST_F(AudioTest, AStolenVoiceFadesOutAsTheNewNoteFadesIn) {
 
 TEST_F(SeventeenPads, CricketDropsTheNewNote) {
     EXPECT_THAT(silentPads("cricket"), testing::ElementsAre(17));
+}
+
+// The other back-end's mixer drops its sounds at once.
+TEST_F(AudioTest, AJuceSynthesizerThatIsDestroyedFadesOutWhatItPlays) {
+    auto synth = std::make_unique<VLSynthesizer>();
+    synth->play(pad(*synth, Clip::constant(0.5f, 48000), true));
+    Clip heard = device.render(1024).slice(Fade);
+    synth.reset();
+    const int released = heard.frames();
+    heard.append(device.render(1024));
+
+    EXPECT_TRUE(heard.slice(released + Fade).isSilent());
+    EXPECT_LT(largestStep(heard), 0.5f / Fade + 1e-5f);
 }
 
 TEST_F(AudioTest, TheSameNoteOnAnotherPageIsAnotherPad) {
