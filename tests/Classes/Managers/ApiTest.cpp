@@ -44,7 +44,7 @@ protected:
 TEST_F(Api, AReplyPastTheMostOfItsKindIsStoppedWithAClearError) {
     service_.flood("/api/fetch", VLTransferLimits::Catalogue + VLTransferLimits::MiB);
     service_.flood("/api/userKits", VLTransferLimits::Reply + VLTransferLimits::MiB);
-    const auto fetched = await<VLFetchResponse*>([&](auto done) { api()->fetchKits(0, done); });
+    const auto fetched = await<engine::RefPtr<VLFetchResponse>>([&](auto done) { api()->fetchKits(0, done); });
     EXPECT_EQ(fetched, nullptr);
     EXPECT_EQ(fetchUserKit("big"), nullptr);
     EXPECT_THAT(log(), AllOf(Contains(HasSubstr("larger than 32 MiB")), Contains(HasSubstr("larger than 8 MiB"))));
@@ -52,7 +52,7 @@ TEST_F(Api, AReplyPastTheMostOfItsKindIsStoppedWithAClearError) {
     // A catalogue may be larger than the other replies.
     service_.answer("/api/fetch", service::Ok,
                     R"({"detailTimestamp": 5)" + std::string(VLTransferLimits::Reply, ' ') + "}");
-    const auto whole = await<VLFetchResponse*>([&](auto done) { api()->fetchKits(0, done); });
+    const auto whole = await<engine::RefPtr<VLFetchResponse>>([&](auto done) { api()->fetchKits(0, done); });
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(whole->fetchTimestamp, 5);
 }
