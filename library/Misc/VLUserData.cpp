@@ -18,6 +18,12 @@ bool isStore(const std::string& json) {
     return VLJson::parse(json, document) && document.IsObject();
 }
 
+/// Anything in the file's place, even what cannot be read, may hold the progress.
+bool isTaken(const std::string& path) {
+    std::error_code unseen;
+    return std::filesystem::symlink_status(path, unseen).type() != std::filesystem::file_type::not_found;
+}
+
 /// Another build's key, or a damaged sector, must not cost the progress for good: the file is kept under a new name.
 /// False when it could not be, and so must not be saved over.
 bool keepAside(const std::string& path) {
@@ -54,10 +60,8 @@ void VLUserData::initialize() {
 void VLUserData::restore() {
     VLDebug::verb(Tag, "Restore from file.");
     const std::string path = getSavePath();
-    std::error_code unseen;
-    // Anything in the file's place, even what cannot be read, may hold the progress.
-    const bool present = std::filesystem::symlink_status(path, unseen).type() != std::filesystem::file_type::not_found;
-    const std::optional<std::string> bytes = present ? engine::FileUtils::shared()->readFile(path) : std::string();
+    const std::optional<std::string> bytes =
+        isTaken(path) ? engine::FileUtils::shared()->readFile(path) : std::string();
     std::string json;
     unreadableInPlace_ =
         (!bytes || (!bytes->empty() && !(VLCrypto::decrypt(*bytes, json) && isStore(json)))) && !keepAside(path);
@@ -81,7 +85,7 @@ void VLUserData::restore(const std::string& json) {
 bool VLUserData::save() {
     VLDebug::verb(Tag, "Save to file.");
     if (unreadableInPlace_)
-        unreadableInPlace_ = !keepAside(getSavePath());
+        unreadableInPlace_ = isTaken(getSavePath()) && !keepAside(getSavePath());
     std::string encrypted;
     const bool saved = !unreadableInPlace_ && VLCrypto::encrypt(getContentAsJson(), encrypted) &&
                        VLFile::writeString(encrypted, getSavePath());
