@@ -38,6 +38,8 @@ bool keepAside(const std::string& path) {
         VLDebug::error(Tag, "The saved data cannot be read, so it is kept as " + aside + " and the app starts afresh.");
         return true;
     }
+    VLDebug::error(Tag, "The saved data cannot be read, nor kept aside, so nothing is saved over it: " +
+                            (failure ? failure.message() : "every name for it is taken"));
     return false;
 }
 
@@ -65,8 +67,6 @@ void VLUserData::restore() {
     std::string json;
     unreadableInPlace_ =
         (!bytes || (!bytes->empty() && !(VLCrypto::decrypt(*bytes, json) && isStore(json)))) && !keepAside(path);
-    if (unreadableInPlace_)
-        VLDebug::error(Tag, "The saved data cannot be read, nor kept aside, so nothing is saved over it.");
     restore(json);
 }
 
