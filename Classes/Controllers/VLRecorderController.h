@@ -22,11 +22,13 @@ public:
     ~VLRecorderController() override;
     static VLRecorderController* create();
 
-    /// Replaces the file at `path` by a FLAC recording. `isRecording` stays false when that cannot start.
+    /// Replaces the file at `path` by a FLAC recording. `isRecording` stays false when that cannot start, and
+    /// `getError` says why.
     void startRecording(const std::string& path);
     void stopRecording();
     bool isRecording() const { return recording_; }
-    /// Why the last recording's file could not be written, found while it ran or as it stopped; empty when it could.
+    /// Why the last recording's file could not be written, found as it started, while it ran or as it stopped; empty
+    /// when it could.
     std::error_code getError() const;
 
     virtual const TimeHandler& getTrackingTimeHandler() const { return timeHandler_; }

@@ -183,8 +183,8 @@ private:
     void onNavigationChanged();
     void onSpeedChosen(int index);
     void showRecordingState();
-    /// Tells why, and leads to the save-recording scene when part of the take was kept.
-    void onRecordingFailed(std::error_code cause);
+    /// Tells why a take stopped, or could not start, and leads to the save-recording scene when part of it was kept.
+    void onRecordingFailed(std::error_code cause, bool started = true);
     void openVideo();
     void shareKit();
     void downloadKit(VLPadsKit* kit, Completion done);

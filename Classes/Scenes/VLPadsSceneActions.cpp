@@ -44,6 +44,8 @@ void VLPadsScene::startRecording() {
     }
     recorderController_->startRecording(pathResolver_->getTempRecordFilePath());
     showRecordingState();
+    if (!isRecording())
+        onRecordingFailed(recorderController_->getError(), false);
 }
 
 void VLPadsScene::stopRecording() {
@@ -62,11 +64,12 @@ void VLPadsScene::stopRecording() {
     });
 }
 
-void VLPadsScene::onRecordingFailed(std::error_code cause) {
+void VLPadsScene::onRecordingFailed(std::error_code cause, bool started) {
     showRecordingState();
     const bool full = cause == std::errc::no_space_on_device || cause == std::errc::file_too_large ||
                       cause == std::error_code(EDQUOT, std::generic_category());
-    const bool kept = VLFile::exists(pathResolver_->getTempRecordFilePath());
+    // A take that never started has nothing to keep, whatever an earlier one left that could not be removed.
+    const bool kept = started && VLFile::exists(pathResolver_->getTempRecordFilePath());
     VLAlertParams alert;
     alert.title = VLLocalization::get("app.screen.record.stopped");
     alert.description = (full ? VLLocalization::get("app.screen.record.disk_full")

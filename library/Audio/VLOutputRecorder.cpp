@@ -43,7 +43,8 @@ void VLOutputRecorder::stopCapturing() {
 bool VLOutputRecorder::startRecording(const std::string& path, VLAudioFormat::FORMAT format) {
     VL_TRACE();
     const VLAudioEngine* engine = VLAudioEngine::current();
-    if (!engine || engine->isPaused())
+    noSound_ = !engine || engine->isPaused();
+    if (noSound_)
         return false;
     return writer_->open(path, format, engine->getDeviceSampleRate(), std::min(engine->activeOutputChannels(), 2));
 }
@@ -58,7 +59,7 @@ bool VLOutputRecorder::isRecording() const {
 }
 
 std::error_code VLOutputRecorder::getError() const {
-    return writer_->getError();
+    return noSound_ ? std::make_error_code(std::errc::no_such_device) : writer_->getError();
 }
 
 void VLOutputRecorder::audioDeviceIOCallbackInt(const float**, int, float** outputs, int outputCount, int frames) {

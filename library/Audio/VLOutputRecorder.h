@@ -16,7 +16,8 @@ public:
     /// Completes a running recording.
     ~VLOutputRecorder();
 
-    /// Replaces the file at `path`. False when nothing will be recorded; there is then nothing to stop.
+    /// Replaces the file at `path`. False when nothing will be recorded, and `getError` says why; there is then nothing
+    /// to stop.
     bool startCapturing(const std::string& path, VLAudioFormat::FORMAT format);
     /// The file is complete when this returns.
     void stopCapturing();
@@ -26,6 +27,7 @@ public:
     void stopRecording();
     bool isRecording() const;
     /// Why the file stopped growing before it was stopped: a write failed. Then `stopCapturing` keeps what decodes.
+    /// After a failed start, why it could not start.
     std::error_code getError() const;
 
 private:
@@ -34,4 +36,6 @@ private:
 
     std::unique_ptr<VLRecordingWriter> writer_;
     bool capturing_ = false;
+    /// The last start found no sound to record.
+    bool noSound_ = false;
 };

@@ -10,6 +10,7 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <cerrno>
 #include <thread>
 
 namespace {
@@ -38,24 +39,34 @@ VLRecordingWriter::~VLRecordingWriter() {
 
 bool VLRecordingWriter::open(const std::string& path, VLAudioFormat::FORMAT format, double sampleRate, int channels) {
     close();
-    const juce::File target = VLJuceHelper::fileToWrite(path);
-    if (target == juce::File() || !target.deleteFile())
+    error_ = 0;
+    // What the system said, or a cause of our own where it said nothing.
+    const auto fail = [this](int cause) {
+        error_ = cause != 0 ? cause : EIO;
+        VLDebug::warn(VL_TAG, "The recording cannot start: " + getError().message(), true);
         return false;
+    };
+    const juce::File target = VLJuceHelper::fileToWrite(path);
+    if (target == juce::File())
+        return fail(EISDIR);
+    errno = 0;
+    if (!target.deleteFile())
+        return fail(errno);
     VLDebug::verb(VL_TAG, "Deleted old file", true);
 
+    errno = 0;
     auto file = std::make_unique<File>(File{path, format, target.createOutputStream(StreamBufferBytes), nullptr});
     if (!file->stream)
-        return false;
+        return fail(errno);
     VLDebug::verb(VL_TAG, "Created fileStream", true);
 
-    error_ = 0;
     std::unique_ptr<juce::OutputStream> watched = std::make_unique<VLWatchedStream>(*file->stream, error_);
     auto writer = VLAudioWriter::getWriter(watched, format, sampleRate, channels, BitsPerSample);
     if (!writer) {
         watched.reset();
         file.reset();
         target.deleteFile();
-        return false;
+        return fail(error_ != 0 ? error_.load() : EINVAL);
     }
     VLDebug::verb(VL_TAG, "Created writer", true);
 

@@ -19,15 +19,16 @@ public:
     explicit VLRecordingWriter(const char* threadName);
     ~VLRecordingWriter();
 
-    /// Completes the open file, then replaces the one at `path`. On failure no new file is left behind.
+    /// Completes the open file, then replaces the one at `path`. On failure no new file is left behind, and `getError`
+    /// says why.
     bool open(const std::string& path, VLAudioFormat::FORMAT format, double sampleRate, int channels);
     /// Writes out what is still queued, completes the file and ends the thread. After a failed write the file keeps
     /// the part of it that decodes, and says how long that is; when no part does, or it is not FLAC, it is removed.
     void close();
     bool isOpen() const { return file_ != nullptr; }
 
-    /// Why the file stopped growing: a write failed. Empty while all is well, and from the next `open` on. Nothing that
-    /// comes after a failure is written.
+    /// Why the file stopped growing (a write failed), or why it could not be opened. Empty while all is well, and from
+    /// the next `open` on. Nothing that comes after a failure is written.
     std::error_code getError() const { return {error_, std::generic_category()}; }
 
     /// Audio thread. A block is written whole, or not at all when the FIFO is full.

@@ -4,6 +4,7 @@
 #include "Misc/VLDebug.h"
 #include "Misc/VLEventBus.h"
 #include "Misc/VLFile.h"
+#include "engine/FileUtils.h"
 
 #include <cmath>
 #include <filesystem>
@@ -17,8 +18,15 @@ bool isStore(const std::string& json) {
     return VLJson::parse(json, document) && document.IsObject();
 }
 
+/// Anything in the file's place, even what cannot be read, may hold the progress.
+bool isTaken(const std::string& path) {
+    std::error_code unseen;
+    return std::filesystem::symlink_status(path, unseen).type() != std::filesystem::file_type::not_found;
+}
+
 /// Another build's key, or a damaged sector, must not cost the progress for good: the file is kept under a new name.
-void keepAside(const std::string& path) {
+/// False when it could not be, and so must not be saved over.
+bool keepAside(const std::string& path) {
     std::error_code failure;
     for (int number = 1; number < 1000; ++number) {
         const std::string aside = path + ".unreadable" + (number > 1 ? "-" + std::to_string(number) : "");
@@ -28,9 +36,11 @@ void keepAside(const std::string& path) {
         if (failure)
             break;
         VLDebug::error(Tag, "The saved data cannot be read, so it is kept as " + aside + " and the app starts afresh.");
-        return;
+        return true;
     }
-    VLDebug::error(Tag, "The saved data cannot be read, nor kept aside: " + failure.message());
+    VLDebug::error(Tag, "The saved data cannot be read, nor kept aside, so nothing is saved over it: " +
+                            (failure ? failure.message() : "every name for it is taken"));
+    return false;
 }
 
 } // namespace
@@ -51,10 +61,12 @@ void VLUserData::initialize() {
 
 void VLUserData::restore() {
     VLDebug::verb(Tag, "Restore from file.");
-    const std::string bytes = VLFile::readString(getSavePath());
+    const std::string path = getSavePath();
+    const std::optional<std::string> bytes =
+        isTaken(path) ? engine::FileUtils::shared()->readFile(path) : std::string();
     std::string json;
-    if (!bytes.empty() && !(VLCrypto::decrypt(bytes, json) && isStore(json)))
-        keepAside(getSavePath());
+    unreadableInPlace_ =
+        (!bytes || (!bytes->empty() && !(VLCrypto::decrypt(*bytes, json) && isStore(json)))) && !keepAside(path);
     restore(json);
 }
 
@@ -72,9 +84,11 @@ void VLUserData::restore(const std::string& json) {
 
 bool VLUserData::save() {
     VLDebug::verb(Tag, "Save to file.");
+    if (unreadableInPlace_)
+        unreadableInPlace_ = isTaken(getSavePath()) && !keepAside(getSavePath());
     std::string encrypted;
-    const bool saved =
-        VLCrypto::encrypt(getContentAsJson(), encrypted) && VLFile::writeString(encrypted, getSavePath());
+    const bool saved = !unreadableInPlace_ && VLCrypto::encrypt(getContentAsJson(), encrypted) &&
+                       VLFile::writeString(encrypted, getSavePath());
     if (!saved && !std::exchange(unsaved_, true)) {
         VLDebug::error(Tag, "Could not save to " + getSavePath());
         VLEventBus::shared()->post(velmolib::Event::UserDataNotSaved{});

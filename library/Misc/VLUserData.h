@@ -19,8 +19,9 @@ public:
     ~VLUserData();
 
     void initialize();
-    /// A file or text that cannot be read leaves the items as they are. A file that is there but cannot be decrypted
-    /// or parsed is first renamed to one beside it whose name ends in ".unreadable", so that no save replaces it.
+    /// A file or text that cannot be read leaves the items as they are. A file that is there but cannot be read,
+    /// decrypted or parsed is first renamed to one beside it whose name ends in ".unreadable", so that no save replaces
+    /// it. While it cannot be renamed, every save fails without touching it and tries the rename again.
     void restore();
     void restore(const std::string& json);
     /// Replaces the file whole, or keeps the old one. After a failure every change saves, until a save works.
@@ -58,4 +59,6 @@ private:
 
     std::map<std::string, VLUserDataItem> items_;
     bool unsaved_ = false;
+    /// The file in place could not be read, nor renamed out of the way.
+    bool unreadableInPlace_ = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -35,19 +36,42 @@ TEST_F(ScreenActions, RecordingCountsItsTimeAndHoldsWhatWasPlayed) {
     EXPECT_NEAR(take.slice(take.onset(0.01f), 20000).pitch(), toneOf(OneShot), 2);
 }
 
-TEST_F(ScreenActions, RecordingThatCannotStartDoesNotShowAsRunning) {
+TEST_F(ScreenActions, RecordingThatCannotStartSaysWhyAndDoesNotShowAsRunning) {
     VLAudioEngine* audio = VLApplication::shared()->getAudioEngine();
     audio->pause();
     Ui::tap("navigationBar.btnRecorder");
     EXPECT_FALSE(scene().isRecording());
     audio->resume();
 
-    std::filesystem::create_directories(takePath() + "/in the way");
-    Ui::tap("navigationBar.btnRecorder");
-    app.advance(1);
-    EXPECT_FALSE(scene().isRecording());
-    EXPECT_EQ(recordLabel(), "Record");
+    const std::string take = takePath();
+    const std::string folder = std::filesystem::path(take).parent_path();
+    const std::pair<const char*, std::function<void()>> causes[] = {
+        {"Is a directory", [&] { std::filesystem::create_directories(take + "/in the way"); }},
+        {"Not a directory", [&] { VLFile::writeString("in the way", folder); }},
+    };
+    for (const auto& [cause, block] : causes) {
+        SCOPED_TRACE(cause);
+        std::filesystem::remove_all(folder);
+        block();
+        Ui::tap("navigationBar.btnRecorder");
+        app.advance(1);
+        EXPECT_FALSE(scene().isRecording());
+        EXPECT_EQ(recordLabel(), "Record");
+        EXPECT_TRUE(shows("Recording stopped"));
+        EXPECT_TRUE(shows("It could not be written (" + std::string(cause) + "). Nothing of it could be kept."));
+        Ui::tap("btn0");
+        app.step(2);
+        EXPECT_FALSE(shows("Recording stopped"));
+        EXPECT_EQ(VLBaseScene::running(), &scene());
+    }
     EXPECT_FALSE(wasSent("rec_kit_started"));
+
+    // Nothing of the failure stays to stop the next take.
+    std::filesystem::remove_all(folder);
+    Ui::tap("navigationBar.btnRecorder");
+    app.advance(1.1f);
+    EXPECT_TRUE(scene().isRecording());
+    EXPECT_EQ(recordLabel(), "00:01");
 }
 
 TEST_F(ScreenActions, EditorAndImportThatTheProductLacksLeaveTheScreenAlive) {

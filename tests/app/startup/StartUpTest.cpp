@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace {
 
 using test::Ui;
@@ -120,7 +122,9 @@ TEST(StartUp, ProgressThatCannotBeSavedIsSaidOnceAndSavedAtTheNextChangeThatCan)
     static constexpr auto Unsaved = "Your progress could not be saved. The storage may be full.";
     const auto saysUnsaved = [] { return testing::Value(Ui::showingTexts(), Contains(Unsaved)); };
     test::App app({.launch = false});
+    // A folder in the file's place, which cannot be read, and a link in the way of the name it would be kept under.
     ASSERT_TRUE(VLDirectory::create(app.path("user_data.dat")));
+    std::filesystem::create_symlink("nowhere", app.path("user_data.dat.unreadable"));
     app.launch();
 
     ASSERT_TRUE(app.stepUntil(saysUnsaved));

@@ -47,9 +47,19 @@ TEST_P(OutputRecorder, TheFileEqualsWhatWasPlayedAndOtherProgramsAcceptIt) {
 TEST_P(OutputRecorder, SaysSoWhenNothingWillBeRecorded) {
     VLOutputRecorder recorder;
     EXPECT_FALSE(recorder.startCapturing(app.path("no/such/folder.flac"), VLAudioFormat::FLAC));
+    EXPECT_EQ(recorder.getError(), std::errc::no_such_file_or_directory);
     EXPECT_FALSE(recorder.startCapturing(app.path("take.mp3"), VLAudioFormat::MP3));
+    EXPECT_TRUE(recorder.getError());
     EXPECT_FALSE(recorder.isRecording());
     EXPECT_FALSE(VLFile::exists(app.path("take.mp3")));
+
+    audioEngine.pause();
+    EXPECT_FALSE(recorder.startCapturing(app.path("take.flac"), VLAudioFormat::FLAC));
+    EXPECT_EQ(recorder.getError(), std::errc::no_such_device);
+    audioEngine.resume();
+    ASSERT_TRUE(recorder.startCapturing(app.path("take.flac"), VLAudioFormat::FLAC));
+    EXPECT_FALSE(recorder.getError());
+    recorder.stopCapturing();
 }
 
 TEST_P(OutputRecorder, DestroyingItCompletesTheFile) {

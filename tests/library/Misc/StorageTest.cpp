@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 using testing::UnorderedElementsAre;
 
@@ -112,6 +113,62 @@ TEST_F(Storage, AFailedSaveOfUserDataIsToldOnceAndTriedAgainAtTheNextChange) {
     ASSERT_TRUE(VLFile::remove(engine.path("user_data.dat")) && VLDirectory::create(engine.path("user_data.dat")));
     data.setInt("d", 4, true);
     EXPECT_EQ(told, 2);
+}
+
+TEST_F(Storage, UserDataThatCannotBeKeptAsideIsNeverSavedOver) {
+    VLUserData& data = *VLUserData::shared();
+    int told = 0;
+    VLEventTokens tokens;
+    tokens.listen<velmolib::Event::UserDataNotSaved>([&] { ++told; });
+    const std::string path = engine.path("user_data.dat");
+    const auto restoreAnew = [&] {
+        data.clear();
+        data.restore();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> block, unblock;
+        /// Where the old bytes are at first, and where they are kept.
+        const char* held;
+        const char* keptAs;
+    };
+    const Case cases[] = {
+        {"a folder, which cannot be read, and a link in the way of its new name",
+         [&] {
+             write("user_data.dat/progress", "old");
+             std::filesystem::create_symlink("nowhere", path + ".unreadable");
+         },
+         [&] { std::filesystem::remove(path + ".unreadable"); }, "user_data.dat/progress",
+         "user_data.dat.unreadable/progress"},
+        {"a file of another key, with every name beside it taken",
+         [&] {
+             std::filesystem::create_directory(path + ".unreadable");
+             for (int number = 2; number < 1000; ++number)
+                 std::filesystem::create_directory(path + ".unreadable-" + std::to_string(number));
+             write("user_data.dat", "old");
+         },
+         [&] { std::filesystem::remove(path + ".unreadable-999"); }, "user_data.dat", "user_data.dat.unreadable-999"},
+    };
+    for (const auto& [what, block, unblock, held, keptAs] : cases) {
+        SCOPED_TRACE(what);
+        for (const std::string& name : VLDirectory::getFileNames(engine.path()))
+            if (name.starts_with("user_data.dat"))
+                std::filesystem::remove_all(engine.path(name));
+        told = 0;
+        block();
+        restoreAnew();
+        data.setInt("a", 1, true);
+        data.setInt("b", 2, true);
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(read(held), "old");
+
+        unblock();
+        data.setInt("c", 3, false);
+        EXPECT_EQ(read(keptAs), "old");
+        restoreAnew();
+        EXPECT_EQ(data.getInt("a", 0) + data.getInt("b", 0) + data.getInt("c", 0), 6);
+        EXPECT_EQ(told, 1);
+    }
 }
 
 TEST_F(Storage, AFailedWriteKeepsTheOldFile) {
