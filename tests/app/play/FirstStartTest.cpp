@@ -37,6 +37,26 @@ TEST_P(FirstStart, LeadsThroughConsentAndWalkthroughToPadsThatAllSoundWithNoNetw
     }
 }
 
+// Page A has been in its place from the start, so nothing slides it in.
+TEST_P(FirstStart, BringsInPadsThatStandInTheirPlaceFromTheFirstFrame) {
+    test::App app({.size = GetParam(), .online = false});
+    int frames = 0;
+    int framesAskew = 0;
+    ASSERT_TRUE(app.stepUntil([&] {
+        auto* director = engine::Director::shared();
+        if (dynamic_cast<VLGdprScene*>(director->getRunningScene()))
+            Ui::tap("btnAccept");
+        else if (dynamic_cast<VLWalkthroughScene*>(director->getRunningScene()))
+            Ui::tap("btnClose");
+        else if (const KRVPadsScene* scene = KRVPadsScene::shared(); scene && scene->isRunning()) {
+            framesAskew += scene->getChild("imgWhiteA")->getX() != 0;
+            ++frames;
+        }
+        return frames == 30;
+    }));
+    EXPECT_EQ(framesAskew, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, FirstStart, testing::Values(engine::Size{540, 960}, engine::Size{768, 1024}));
 
 TEST(FirstStartOffer, ShowsOverTheLoadedKitStandingInItsPlaceWithNoSpinnerThroughIt) {

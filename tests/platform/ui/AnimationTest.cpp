@@ -51,12 +51,17 @@ TEST_F(Pages, TransitionsOfAConditionPlayWhenItComesTrueNotOnEachReturnToTheStag
         <rect name="knob" x="0" size="80"/><rect name="lamp" alpha="0"/><ring name="ring"/>
         <transition name="slide" on="side:b"><track target="knob" x="0: 0; 1: 400"/></transition>
         <transition name="blink" on="side:b" repeat="forever"><track target="lamp" alpha="0: 0; 1: 1"/></transition>
-        <transition name="spin" on="enter"><track target="ring" rotation="0: 0; 1: 360"/></transition>)");
+        <transition name="spin" on="enter"><track target="ring" rotation="0: 0; 1: 360"/></transition>
+        <rect name="shade" alpha="0"/>
+        <transition name="unshade" on="side:a"><track target="shade" alpha="0: 0; 1: 1"/></transition>)");
     const auto comeBack = [&] {
         root_->removeChild(view);
         root_->addChild(view);
         engine_.step();
     };
+    // What holds from the start never came true: the view starts out as if it had played.
+    EXPECT_FALSE(view->getTransition("unshade")->isPlaying());
+    EXPECT_EQ(get("shade").getAlpha(), 1);
     view->getController("side")->setSelectedPage("b");
     engine_.advance(2);
     ASSERT_EQ(box("knob").x, 400);

@@ -185,6 +185,9 @@ void Builder::addTransition(Component& component, const Element::Animation& anim
         transition->playsOnEveryEntry_ = animation.trigger->all.empty();
         component.bindings_.push_back(std::make_unique<ConditionBinding>(
             resolve(*animation.trigger, component), [transition](bool holds) { transition->setAutomatic(holds); }));
+        // A condition that holds from the start has not come true: the component starts in the last pose.
+        if (!transition->playsOnEveryEntry_ && std::exchange(transition->pending_, false))
+            transition->pose(transition->duration_);
     }
 }
 
