@@ -13,6 +13,9 @@ namespace audio {
 /// answer at once as if they had. Engine thread only.
 class Sound {
 public:
+    /// A sound that stops, or is destroyed, while it plays fades out over this many frames of its source.
+    static constexpr int FadeFrames = 256;
+
     struct Destroyer {
         void operator()(Sound* sound) const { sound->destroy(); }
     };
