@@ -35,6 +35,8 @@ public:
     void suspend();
     /// Closes the device at once, ends the streaming thread and forgets the callback and the factory.
     void shutDown();
+    /// Whether the device is open and not suspended.
+    bool isRunning() const { return connection_ && !closing_; }
     /// Deletes the destroyed sounds that are no longer in use. Call it every frame.
     void update();
 
@@ -57,7 +59,7 @@ private:
 
     void post(const Sound::Command& command);
     void retire(Sound* sound);
-    /// Closes the device.
+    /// Closes the device; the destroyed sounds that still fade out stop there.
     void close();
     void awaitFade() const;
     /// Stands in for a render thread that is not running.

@@ -60,6 +60,8 @@ void Mixer::awaitFade() const {
 
 void Mixer::close() {
     connection_.reset();
+    for (Sound* sound : retired_)
+        sound->stop();
     update();
 }
 
@@ -75,7 +77,7 @@ void Mixer::update() {
     if (!connection_)
         flushCommands();
     std::erase_if(retired_, [](Sound* sound) {
-        const bool unused = sound->pendingCommands_ == 0;
+        const bool unused = sound->pendingCommands_ == 0 && !sound->linked_;
         if (unused)
             delete sound;
         return unused;
@@ -123,9 +125,10 @@ void Mixer::applyCommands() {
         Sound& sound = *command.sound;
         const bool wasPlaying = sound.playing_;
         sound.apply(command);
-        if (sound.playing_ && !wasPlaying)
+        if (sound.playing_ && !wasPlaying) {
             sound.nextPlaying_ = std::exchange(firstPlaying_, &sound);
-        else if (!sound.playing_ && wasPlaying)
+            sound.linked_ = true;
+        } else if (!sound.playing_ && wasPlaying)
             unlinkStoppedSounds();
         // The last touch: from here on the engine thread may delete a destroyed sound.
         --sound.pendingCommands_;
@@ -134,10 +137,14 @@ void Mixer::applyCommands() {
 
 void Mixer::unlinkStoppedSounds() {
     for (Sound** link = &firstPlaying_; *link;) {
-        if ((*link)->playing_)
-            link = &(*link)->nextPlaying_;
-        else
-            *link = (*link)->nextPlaying_;
+        Sound* sound = *link;
+        if (sound->playing_) {
+            link = &sound->nextPlaying_;
+        } else {
+            *link = sound->nextPlaying_;
+            // The last touch of a sound that has been destroyed.
+            sound->linked_ = false;
+        }
     }
 }
 
