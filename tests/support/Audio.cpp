@@ -104,6 +104,23 @@ int Clip::ending(float threshold) const {
     return static_cast<int>(left.rend() - found);
 }
 
+float Clip::loudestEdge(int silence) const {
+    float edge = 0;
+    int quiet = 0;
+    for (int frame = 0; frame < frames(); ++frame) {
+        const float level = std::abs(left[frame]);
+        if (level < 1e-5f) {
+            if (++quiet == silence && frame >= silence)
+                edge = std::max(edge, std::abs(left[frame - silence]));
+            continue;
+        }
+        if (quiet >= silence)
+            edge = std::max(edge, level);
+        quiet = 0;
+    }
+    return edge;
+}
+
 double Clip::pitch() const {
     // A rising zero crossing counts only after a real trough, so that noise near zero adds none.
     const float trough = -peak() / 4;

@@ -36,6 +36,9 @@ struct Clip {
     int onset(float threshold = 1e-5f) const;
     /// One past the last such frame, or 0.
     int ending(float threshold = 1e-5f) const;
+    /// The loudest frame on either side of a silence of at least `silence` frames, which a cut would leave at
+    /// the level of the sound it cut.
+    float loudestEdge(int silence = 64) const;
     /// Of a single tone, in hertz; 0 when there is none.
     double pitch() const;
     /// The amplitude of the component at `hertz`, which tells apart tones that sound together.

@@ -1,6 +1,9 @@
 #include "Audio/Cricket/VLCricketBufferSound.h"
 
 #include "Audio/Cricket/VLCricketBufferSource.h"
+#include "Audio/VLEnvelope.h"
+
+static_assert(VLEnvelope::FadeFrames == audio::Sound::FadeFrames, "every sound fades out over the same frames");
 
 audio::SoundPtr<VLCricketBufferSound> VLCricketBufferSound::create(std::shared_ptr<VLAudioBuffer> buffer) {
     return audio::SoundPtr<VLCricketBufferSound>(
@@ -15,7 +18,11 @@ void VLCricketBufferSound::play() {
 
 void VLCricketBufferSound::stop(bool fade) {
     if (fade)
-        fadeOut([](audio::SoundSource& source) { static_cast<VLCricketBufferSource&>(source).prepareToStop(); });
+        fadeOut(releaseAction());
     else
         Sound::stop();
+}
+
+auto VLCricketBufferSound::releaseAction() const -> SourceAction {
+    return [](audio::SoundSource& source) { static_cast<VLCricketBufferSource&>(source).prepareToStop(); };
 }

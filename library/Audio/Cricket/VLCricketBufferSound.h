@@ -4,7 +4,8 @@
 
 class VLAudioBuffer;
 
-/// A sound over a `VLCricketBufferSource`: it fades in, and can fade out.
+/// A sound over a `VLCricketBufferSource`: it fades in, and fades out when it is stopped with a fade or destroyed
+/// while it plays.
 class VLCricketBufferSound final : public audio::Sound {
 public:
     static audio::SoundPtr<VLCricketBufferSound> create(std::shared_ptr<VLAudioBuffer> buffer);
@@ -15,4 +16,7 @@ public:
 
 private:
     using Sound::Sound;
+
+    /// The envelope's release.
+    SourceAction releaseAction() const override;
 };

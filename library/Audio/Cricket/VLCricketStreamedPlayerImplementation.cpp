@@ -14,7 +14,8 @@ VLCricketStreamedPlayerImplementation::~VLCricketStreamedPlayerImplementation() 
 }
 
 void VLCricketStreamedPlayerImplementation::resume() {
-    if (!sound_->isPlaying())
+    // Also while the pause still fades out.
+    if (!isPlaying())
         play();
 }
 

@@ -11,7 +11,8 @@ public:
     explicit VLCricketStreamedPlayerImplementation(const std::string& path);
     ~VLCricketStreamedPlayerImplementation() override;
 
-    void stop() override { sound_->stop(); }
+    /// Fades out.
+    void stop() override { sound_->release(); }
     void resume() override;
     bool isReady() const override { return sound_->isReady() || sound_->isPlaying(); }
     int getCurrentPositionInSamples() const override;

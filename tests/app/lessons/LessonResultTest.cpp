@@ -126,20 +126,5 @@ TEST_F(LessonResultTest, TheEndOfAShowtimeLessonFadesTheLoopAndTheRingingNotes) 
     const test::Clip heard = app.audio.take();
     ASSERT_GT(heard.slice(heard.ending() - 2000, 1000).peak(), 0.1f);
 
-    // The sound on either side of each silence, which a cut would leave at its own level.
-    constexpr int Silence = 64;
-    float edge = 0;
-    int quiet = 0;
-    for (int frame = 0; frame < heard.frames(); ++frame) {
-        const float level = std::abs(heard.left[frame]);
-        if (level < 1e-5f) {
-            if (++quiet == Silence && frame >= Silence)
-                edge = std::max(edge, std::abs(heard.left[frame - Silence]));
-            continue;
-        }
-        if (quiet >= Silence)
-            edge = std::max(edge, level);
-        quiet = 0;
-    }
-    EXPECT_LT(edge, 0.002f);
+    EXPECT_LT(heard.loudestEdge(), 0.002f);
 }

@@ -11,7 +11,7 @@ namespace {
 using AudioThread = BackEndTest;
 ON_BOTH_BACK_ENDS(AudioThread);
 
-TEST_P(AudioThread, NeitherAllocatesNorFreesWhileDrummingRecordingAndChangingKits) {
+TEST_P(AudioThread, NeitherAllocatesNorFreesWhileDrummingRecordingChangingKitsAndPausing) {
     int heapCalls = 0;
     const auto render = [&](int blocks) {
         float left[128];
@@ -43,7 +43,11 @@ TEST_P(AudioThread, NeitherAllocatesNorFreesWhileDrummingRecordingAndChangingKit
         memory->setSpeed(8);
         streamed->stop();
         synth.unloadAllSounds();
-        render(100);
+        render(50);
+        audioEngine.pause();
+        render(4);
+        audioEngine.resume();
+        render(50);
     }
 
     audioEngine.setInputChannels(1);

@@ -72,7 +72,10 @@ TEST_F(AudioEngine, AnnouncesAPauseAndAResumeOnceAndWhileTheDeviceRuns) {
     EXPECT_EQ(audioEngine.activeInputChannels(), 1);
 }
 
-TEST_F(AudioEngine, APauseFadesTheOutputOutAndTheResumeFadesItBackIn) {
+using AnyAudioEngine = BackEndTest;
+ON_BOTH_BACK_ENDS(AnyAudioEngine);
+
+TEST_P(AnyAudioEngine, APauseFadesTheOutputOutAndTheResumeFadesItBackIn) {
     VLSynthesizer synth;
     synth.play(pad(synth, Clip::constant(0.5f, 4800), true));
     const auto player = memoryPlayer(Clip::constant(0.25f, 48000));

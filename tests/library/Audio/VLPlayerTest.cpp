@@ -91,26 +91,21 @@ TEST_P(Player, KeepsItsPlaceWhileTheEngineIsPaused) {
     EXPECT_TRUE(device.render(1024).slice(256 + Slack).isSilent());
 }
 
-// The other back-end's mixer drops a player at once.
-TEST_F(AudioTest, AJucePlayerLetGoOfAsItStopsOrWhileItPlaysFadesOut) {
-    for (const bool streamed : {false, true}) {
-        for (const bool stopped : {false, true}) {
-            SCOPED_TRACE(std::string(streamed ? "streamed, " : "in memory, ") + (stopped ? "stopped" : "playing"));
-            // Its fade, 256 frames of the file, takes 557 of the device.
-            const Clip clip = Clip::constant(0.5f, 22050, 22050);
-            std::shared_ptr<VLPlayer> player = streamed ? std::shared_ptr<VLPlayer>(streamedPlayer(clip))
-                                                        : std::shared_ptr<VLPlayer>(memoryPlayer(clip));
-            player->play();
-            Clip heard = device.render(1024).slice(256 + Slack);
-            if (stopped)
-                player->stop();
-            player.reset();
-            const int released = heard.frames();
-            heard.append(device.render(1024));
+TEST_P(Player, LetGoOfAsItStopsOrWhileItPlaysItFadesOut) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "playing");
+        // Its fade, 256 frames of the file, takes 557 of the device.
+        std::shared_ptr<VLPlayer> player = open(Clip::constant(0.5f, 22050, 22050));
+        player->play();
+        Clip heard = device.render(1024).slice(256 + Slack);
+        if (stopped)
+            player->stop();
+        player.reset();
+        const int released = heard.frames();
+        heard.append(device.render(1024));
 
-            EXPECT_NEAR(heard.ending() - released, 557, 3 * Slack);
-            EXPECT_LT(largestStep(heard), 0.5f / 557 + 1e-4f);
-        }
+        EXPECT_NEAR(heard.ending() - released, 557, 3 * Slack);
+        EXPECT_LT(largestStep(heard), 0.5f / 557 + 1e-4f);
     }
 }
 

@@ -76,6 +76,18 @@ TEST_P(Synthesizer, ALoopStoppedNearItsEndFadesAcrossTheSeam) {
     EXPECT_LT(largestStep(heard), 0.5f / Fade + 1e-5f);
 }
 
+TEST_P(Synthesizer, OneThatIsDestroyedFadesOutWhatItPlays) {
+    auto destroyed = std::make_unique<VLSynthesizer>();
+    destroyed->play(pad(*destroyed, Clip::constant(0.5f, 48000), true));
+    Clip heard = device.render(1024).slice(Fade);
+    destroyed.reset();
+    const int released = heard.frames();
+    heard.append(device.render(1024));
+
+    EXPECT_TRUE(heard.slice(released + Fade).isSilent());
+    EXPECT_LT(largestStep(heard), 0.5f / Fade + 1e-5f);
+}
+
 TEST_P(Synthesizer, APadChokesTheLastOfItsGroupAndNoOther) {
     VLSynthItem* open = pad(synth, Clip::tone(500, 1), false, 3);
     VLSynthItem* closed = pad(synth, Clip::tone(1000, 1), false, 3);
@@ -209,19 +221,6 @@ TEST_F(AudioTest, AStolenVoiceFadesOutAsTheNewNoteFadesIn) {
 
 TEST_F(SeventeenPads, CricketDropsTheNewNote) {
     EXPECT_THAT(silentPads("cricket"), testing::ElementsAre(17));
-}
-
-// The other back-end's mixer drops its sounds at once.
-TEST_F(AudioTest, AJuceSynthesizerThatIsDestroyedFadesOutWhatItPlays) {
-    auto synth = std::make_unique<VLSynthesizer>();
-    synth->play(pad(*synth, Clip::constant(0.5f, 48000), true));
-    Clip heard = device.render(1024).slice(Fade);
-    synth.reset();
-    const int released = heard.frames();
-    heard.append(device.render(1024));
-
-    EXPECT_TRUE(heard.slice(released + Fade).isSilent());
-    EXPECT_LT(largestStep(heard), 0.5f / Fade + 1e-5f);
 }
 
 TEST_F(AudioTest, TheSameNoteOnAnotherPageIsAnotherPad) {

@@ -3,6 +3,7 @@
 #include "audio/Sound.h"
 #include "audio/Stream.h"
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -25,12 +26,17 @@ public:
 
     static Mixer& shared();
 
-    /// Opens the device. Playing sounds go on from where `suspend` left them.
+    /// Opens the device, or lets it play again, and fades the output in. Playing sounds go on from where `suspend`
+    /// left them.
     void resume();
-    /// Closes the device.
+    /// Fades the output out, and closes the device once it has played the fade (or after a tenth of a second, should
+    /// it not). The stepped device, whose blocks keep no time, stays open and silent, so that whoever steps it hears
+    /// the fade; the sounds keep their places there too.
     void suspend();
-    /// Closes the device, ends the streaming thread and forgets the callback and the factory.
+    /// Closes the device at once, ends the streaming thread and forgets the callback and the factory.
     void shutDown();
+    /// Whether the device is open and not suspended.
+    bool isRunning() const { return connection_ && !closing_; }
     /// Deletes the destroyed sounds that are no longer in use. Call it every frame.
     void update();
 
@@ -53,6 +59,9 @@ private:
 
     void post(const Sound::Command& command);
     void retire(Sound* sound);
+    /// Closes the device; the destroyed sounds that still fade out stop there.
+    void close();
+    void awaitFade() const;
     /// Stands in for a render thread that is not running.
     void flushCommands();
 
@@ -60,8 +69,13 @@ private:
     void applyCommands();
     void unlinkStoppedSounds();
     void render(float** outputs, int outputCount, int frames);
+    /// Moves the output's level a step a frame towards silence while suspending, and back to full after.
+    void fade(float* mixed, int frames);
 
     std::unique_ptr<Connection> connection_;
+    std::atomic<bool> closing_ = false;
+    /// Set by the render thread once a suspend's fade is over.
+    std::atomic<bool> shut_ = false;
     int sampleRate_ = 0;
     StreamFactory streamFactory_;
     std::unique_ptr<Streamer> streamer_;
@@ -76,6 +90,7 @@ private:
     RenderCallback renderCallback_;
     Sound* firstPlaying_ = nullptr;
     std::vector<float> mix_;
+    float level_ = 1;
     std::array<float, ScratchSize> scratch_{};
 };
 

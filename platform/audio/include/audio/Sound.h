@@ -13,12 +13,17 @@ namespace audio {
 /// answer at once as if they had. Engine thread only.
 class Sound {
 public:
+    /// The length of a fade: in frames of the source for a sound that is released or destroyed while it plays, and
+    /// in frames of the output for the mixer's suspend and resume.
+    static constexpr int FadeFrames = 256;
+
     struct Destroyer {
         void operator()(Sound* sound) const { sound->destroy(); }
     };
 
     explicit Sound(std::shared_ptr<SoundSource> source);
-    /// Stops the sound and hands it to the mixer, which deletes it once the render thread has let go of it.
+    /// Hands the sound to the mixer, which deletes it once the render thread has let go of it. A sound that plays
+    /// fades out first, as `release` has it, unless the mixer is suspended.
     void destroy();
 
     /// Plays on from the play position, or from the start when that is at the end.
@@ -26,6 +31,8 @@ public:
     virtual void play();
     /// Stops at once and goes back to the start.
     void stop();
+    /// Fades out, and then stops as `stop` does. Nothing when it does not play, or fades out already.
+    void release();
 
     bool isReady() const { return source_->isReady(); }
     /// Also while it fades out, or waits for its source to become ready.
@@ -56,9 +63,12 @@ protected:
 
     virtual ~Sound() = default;
 
+    /// What the render thread runs on the source to begin the fade of `release`; none has the mixer fade the sound.
+    virtual SourceAction releaseAction() const { return nullptr; }
     /// As `play`; the render thread runs `begin` on the source just before.
     void playAfter(SourceAction begin);
-    /// The render thread runs `beginFade` on the source, which plays on until it is done.
+    /// The render thread runs `beginFade` on the source, which plays on until it is done. Without `beginFade` the
+    /// mixer fades the sound out itself.
     void fadeOut(SourceAction beginFade);
 
 private:
@@ -108,6 +118,9 @@ private:
     // The render thread's.
     bool playing_ = false;
     bool fading_ = false;
+    /// What the mixer's own fade-out has left of the level; 1 when none runs.
+    float release_ = 1;
+    bool releasing_ = false;
     /// Set by a seek during a fade-out; else negative.
     int positionAfterFade_ = -1;
     float gain_ = 1;
@@ -116,6 +129,8 @@ private:
     int heldCount_ = 0;
     double fraction_ = 0;
     Sound* nextPlaying_ = nullptr;
+    /// Whether it is in the mixer's list of playing sounds, which only the render thread walks.
+    std::atomic<bool> linked_ = false;
 };
 
 template <typename T = Sound>

@@ -1,13 +1,22 @@
 #include "audio/Mixer.h"
 
 #include "audio/Connection.h"
+#include "audio/Device.h"
 #include "mixer/StreamSource.h"
 #include "mixer/Streamer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace audio {
+namespace {
+
+/// A fade takes a few blocks at most; a device that plays none in this time has stopped by itself.
+constexpr auto LongestFade = std::chrono::milliseconds(100);
+
+} // namespace
 
 Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
@@ -19,6 +28,8 @@ Mixer& Mixer::shared() {
 }
 
 void Mixer::resume() {
+    closing_ = false;
+    shut_ = false;
     if (connection_)
         return;
     connection_ = Connection::open(0, Channels);
@@ -32,12 +43,31 @@ void Mixer::resume() {
 }
 
 void Mixer::suspend() {
+    if (!connection_)
+        return;
+    closing_ = true;
+    if (!isRealTime())
+        return;
+    awaitFade();
+    close();
+}
+
+void Mixer::awaitFade() const {
+    const auto deadline = std::chrono::steady_clock::now() + LongestFade;
+    while (!shut_ && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void Mixer::close() {
     connection_.reset();
+    for (Sound* sound : retired_)
+        sound->stop();
+    update();
 }
 
 void Mixer::shutDown() {
     suspend();
-    update();
+    close();
     streamer_.reset();
     renderCallback_ = nullptr;
     streamFactory_ = nullptr;
@@ -47,7 +77,7 @@ void Mixer::update() {
     if (!connection_)
         flushCommands();
     std::erase_if(retired_, [](Sound* sound) {
-        const bool unused = sound->pendingCommands_ == 0;
+        const bool unused = sound->pendingCommands_ == 0 && !sound->linked_;
         if (unused)
             delete sound;
         return unused;
@@ -95,9 +125,10 @@ void Mixer::applyCommands() {
         Sound& sound = *command.sound;
         const bool wasPlaying = sound.playing_;
         sound.apply(command);
-        if (sound.playing_ && !wasPlaying)
+        if (sound.playing_ && !wasPlaying) {
             sound.nextPlaying_ = std::exchange(firstPlaying_, &sound);
-        else if (!sound.playing_ && wasPlaying)
+            sound.linked_ = true;
+        } else if (!sound.playing_ && wasPlaying)
             unlinkStoppedSounds();
         // The last touch: from here on the engine thread may delete a destroyed sound.
         --sound.pendingCommands_;
@@ -106,25 +137,33 @@ void Mixer::applyCommands() {
 
 void Mixer::unlinkStoppedSounds() {
     for (Sound** link = &firstPlaying_; *link;) {
-        if ((*link)->playing_)
-            link = &(*link)->nextPlaying_;
-        else
-            *link = (*link)->nextPlaying_;
+        Sound* sound = *link;
+        if (sound->playing_) {
+            link = &sound->nextPlaying_;
+        } else {
+            *link = sound->nextPlaying_;
+            // The last touch of a sound that has been destroyed.
+            sound->linked_ = false;
+        }
     }
 }
 
 void Mixer::render(float** outputs, int outputCount, int frames) {
+    // Once silent, the suspended stepped device keeps no time for the sounds or for those who record.
+    const bool silent = shut_;
     // A JACK server may lengthen its blocks at any time.
     const int longestPass = static_cast<int>(mix_.size()) / Channels;
     for (int done = 0; done < frames; done += longestPass) {
         const int count = std::min(longestPass, frames - done);
         std::fill(mix_.begin(), mix_.end(), 0.f);
-        for (Sound* sound = firstPlaying_; sound; sound = sound->nextPlaying_)
-            sound->mix(mix_.data(), count, sampleRate_, scratch_);
-        unlinkStoppedSounds();
-
-        if (renderCallback_)
-            renderCallback_(mix_.data(), count, Channels);
+        if (!silent) {
+            for (Sound* sound = firstPlaying_; sound; sound = sound->nextPlaying_)
+                sound->mix(mix_.data(), count, sampleRate_, scratch_);
+            unlinkStoppedSounds();
+            fade(mix_.data(), count);
+            if (renderCallback_)
+                renderCallback_(mix_.data(), count, Channels);
+        }
         for (int channel = 0; channel < outputCount; ++channel) {
             for (int frame = 0; frame < count; ++frame) {
                 const float* mixed = &mix_[static_cast<std::size_t>(frame) * Channels];
@@ -133,6 +172,19 @@ void Mixer::render(float** outputs, int outputCount, int frames) {
             }
         }
     }
+}
+
+void Mixer::fade(float* mixed, int frames) {
+    constexpr float Step = 1.f / Sound::FadeFrames;
+    const bool closing = closing_;
+    for (int frame = 0; frame < frames; ++frame) {
+        level_ = closing ? std::max(level_ - Step, 0.f) : std::min(level_ + Step, 1.f);
+        if (level_ == 1)
+            break;
+        mixed[frame * Channels] *= level_;
+        mixed[frame * Channels + 1] *= level_;
+    }
+    shut_ = closing && level_ == 0;
 }
 
 } // namespace audio

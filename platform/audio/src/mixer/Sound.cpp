@@ -19,8 +19,12 @@ constexpr int ReadAhead = 4;
 Sound::Sound(std::shared_ptr<SoundSource> source) : source_(std::move(source)) {}
 
 void Sound::destroy() {
-    stop();
-    Mixer::shared().retire(this);
+    Mixer& mixer = Mixer::shared();
+    if (mixer.isRunning() && isReady())
+        release();
+    else
+        stop();
+    mixer.retire(this);
 }
 
 void Sound::play() {
@@ -35,6 +39,11 @@ void Sound::playAfter(SourceAction begin) {
 
 void Sound::stop() {
     post(Command::Kind::Stop, {false, 0});
+}
+
+void Sound::release() {
+    if (isPlaying() && !isFadingOut())
+        fadeOut(releaseAction());
 }
 
 void Sound::fadeOut(SourceAction beginFade) {
@@ -98,9 +107,14 @@ void Sound::apply(const Command& command) {
             gain_ = volume_;
         playing_ = true;
         fading_ = false;
+        releasing_ = false;
+        release_ = 1;
         break;
     case Command::Kind::Stop: finish(0); break;
-    case Command::Kind::FadeOut: fading_ = playing_; break;
+    case Command::Kind::FadeOut:
+        fading_ = playing_;
+        releasing_ = playing_ && !command.action;
+        break;
     case Command::Kind::Seek:
         if (fading_)
             positionAfterFade_ = command.value;
@@ -129,7 +143,7 @@ void Sound::mix(float* output, int frames, int outputRate, std::span<float> scra
             resample(output + done * Mixer::Channels, std::min(longestPass, frames - done), step, gainStep,
                      scratch.data());
         gain_ = volume;
-        if (source_->isDone())
+        if (source_->isDone() || (releasing_ && release_ == 0))
             finish(fading_ ? std::max(positionAfterFade_, 0) : source_->getNumBlocks());
     }
     publish();
@@ -145,6 +159,8 @@ void Sound::resample(float* output, int frames, double step, float gainStep, flo
     const int filled = heldCount_ + source_->read(scratch + heldCount_ * channels, needed - heldCount_);
     std::fill(scratch + filled * channels, scratch + (needed + 2) * channels, 0.f);
 
+    // The mixer's own fade-out takes as many frames of the source as a pad's does.
+    const auto releaseStep = static_cast<float>(releasing_ ? step / FadeFrames : 0);
     for (int frame = 0; frame < frames; ++frame) {
         const double position = fraction_ + frame * step;
         const int index = static_cast<int>(position);
@@ -152,8 +168,10 @@ void Sound::resample(float* output, int frames, double step, float gainStep, flo
         const float* left = scratch + index * channels;
         const float* right = left + channels - 1;
         gain_ += gainStep;
-        *output++ += gain_ * (left[0] + blend * (left[channels] - left[0]));
-        *output++ += gain_ * (right[0] + blend * (right[channels] - right[0]));
+        release_ = std::max(release_ - releaseStep, 0.f);
+        const float level = gain_ * release_;
+        *output++ += level * (left[0] + blend * (left[channels] - left[0]));
+        *output++ += level * (right[0] + blend * (right[channels] - right[0]));
     }
 
     heldCount_ = std::clamp(filled - passed, 0, 2);
@@ -164,6 +182,8 @@ void Sound::resample(float* output, int frames, double step, float gainStep, flo
 void Sound::finish(int position) {
     playing_ = false;
     fading_ = false;
+    releasing_ = false;
+    release_ = 1;
     positionAfterFade_ = -1;
     source_->reset();
     seek(position);
