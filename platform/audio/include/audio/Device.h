@@ -3,7 +3,7 @@
 namespace audio {
 
 enum class DeviceKind {
-    Real,    ///< JACK when its server runs, else ALSA's default, else the silent device.
+    Real,    ///< The sound server when one answers, else JACK when its server runs, else ALSA's default, else silence.
     Silent,  ///< Keeps time on a thread of its own and makes no sound.
     Stepped, ///< Renders only when `SteppedDevice::step` is called.
 };

@@ -2,6 +2,7 @@
 
 #include "audio/Device.h"
 #include "devices/CardConnection.h"
+#include "devices/ServerConnection.h"
 #include "devices/SilentConnection.h"
 #include "devices/SteppedConnection.h"
 
@@ -30,10 +31,13 @@ std::unique_ptr<Connection> Connection::open(int inputs, int outputs) {
     if (options.kind == DeviceKind::Stepped)
         return std::make_unique<SteppedConnection>(wanted);
     if (options.kind == DeviceKind::Real) {
-        std::string reason;
-        if (auto card = openSoundCard(wanted, reason))
+        std::string serverReason;
+        if (auto server = openSoundServer(wanted, serverReason))
+            return server;
+        std::string cardReason;
+        if (auto card = openSoundCard(wanted, cardReason))
             return card;
-        reportSilenceOnce(reason);
+        reportSilenceOnce(serverReason + ", and " + cardReason);
     }
     return std::make_unique<SilentConnection>(wanted);
 }
