@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace audio {
 
 enum class DeviceKind {
@@ -27,6 +29,10 @@ const DeviceOptions& deviceOptions();
 /// False on the stepped device. Its blocks have no deadline, so the audio thread may wait there for a
 /// reader or a writer that would otherwise cost a gap.
 bool isRealTime();
+
+/// Why the real device plays nothing, in the words of the console's line, from "No sound, because" to the remedy.
+/// Empty while a device plays, and before the first opens. Any thread.
+std::string silenceNotice();
 
 /// Seconds on the clock that the device keeps: the steady clock, or the time rendered so far on the
 /// stepped device. Any thread.
