@@ -5,6 +5,7 @@
 #include "Misc/VLDebug.h"
 #include "Misc/VLFile.h"
 #include "Options.h"
+#include "SoundNotice.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -88,6 +89,8 @@ bool runApp(const Options& options) {
     window = openWindow(options.size);
     KeyFingers fingers;
     window->setKeyHook([&fingers](int scancode, bool down) { fingers.onKey(scancode, down); });
+
+    const SoundNotice soundNotice;
 
     std::unique_ptr<BundledService> service;
     if (VLSettings::get(VLServiceSettings::ApiUrl).empty())

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
+
 namespace audio {
 
 enum class DeviceKind {
-    Real,    ///< JACK when its server runs, else ALSA's default, else the silent device.
+    Real,    ///< The sound server when one answers, else JACK when its server runs, else ALSA's default, else silence.
     Silent,  ///< Keeps time on a thread of its own and makes no sound.
     Stepped, ///< Renders only when `SteppedDevice::step` is called.
 };
@@ -27,6 +29,10 @@ const DeviceOptions& deviceOptions();
 /// False on the stepped device. Its blocks have no deadline, so the audio thread may wait there for a
 /// reader or a writer that would otherwise cost a gap.
 bool isRealTime();
+
+/// Why the real device plays nothing, in the words of the console's line, from "No sound, because" to the remedy.
+/// Empty while a device plays, and before the first opens. Any thread.
+std::string silenceNotice();
 
 /// Seconds on the clock that the device keeps: the steady clock, or the time rendered so far on the
 /// stepped device. Any thread.

@@ -2,27 +2,54 @@
 
 #include "audio/Device.h"
 #include "devices/CardConnection.h"
+#include "devices/ServerConnection.h"
 #include "devices/SilentConnection.h"
 #include "devices/SteppedConnection.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
+#include <mutex>
+#include <string>
+#include <utility>
 
 namespace audio {
 namespace {
 
+struct Notice {
+    std::mutex mutex;
+    std::string text;
+    bool printed = false;
+};
+
+Notice& notice() {
+    static Notice instance;
+    return instance;
+}
+
 /// The device is opened again after every pause, and one line is enough.
-void reportSilenceOnce(const std::string& reason) {
-    static std::atomic_flag reported;
-    if (!reported.test_and_set())
-        std::fprintf(stderr,
-                     "korvo: no sound, because %s. Connect a sound card or start PipeWire, PulseAudio or JACK, "
-                     "then start Korvo again.\n",
-                     reason.c_str());
+void reportSilence(const std::string& reason) {
+    const std::string text = "no sound, because " + reason +
+                             ". Connect a sound card or start PipeWire, PulseAudio or JACK, then start Korvo again.";
+    const std::lock_guard lock(notice().mutex);
+    notice().text = text;
+    if (!std::exchange(notice().printed, true))
+        std::fprintf(stderr, "korvo: %s\n", text.c_str());
+}
+
+void reportSound() {
+    const std::lock_guard lock(notice().mutex);
+    notice().text.clear();
 }
 
 } // namespace
+
+std::string silenceNotice() {
+    const std::lock_guard lock(notice().mutex);
+    std::string text = notice().text;
+    if (!text.empty())
+        text[0] = 'N';
+    return text;
+}
 
 std::unique_ptr<Connection> Connection::open(int inputs, int outputs) {
     const DeviceOptions& options = deviceOptions();
@@ -30,10 +57,16 @@ std::unique_ptr<Connection> Connection::open(int inputs, int outputs) {
     if (options.kind == DeviceKind::Stepped)
         return std::make_unique<SteppedConnection>(wanted);
     if (options.kind == DeviceKind::Real) {
-        std::string reason;
-        if (auto card = openSoundCard(wanted, reason))
-            return card;
-        reportSilenceOnce(reason);
+        std::string serverReason;
+        std::unique_ptr<Connection> connection = openSoundServer(wanted, serverReason);
+        std::string cardReason;
+        if (!connection)
+            connection = openSoundCard(wanted, cardReason);
+        if (connection) {
+            reportSound();
+            return connection;
+        }
+        reportSilence(serverReason + ", and " + cardReason);
     }
     return std::make_unique<SilentConnection>(wanted);
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "audio/Connection.h"
+
+#include <string>
+
+namespace audio {
+
+/// Plays through the desktop's sound server (PulseAudio, or PipeWire's server for the same clients), with about two
+/// blocks queued. It lives through the server: while there is none it keeps time in silence, and it connects again
+/// once one answers. Null, with a clause in `reason`, when no server answers or none will play.
+std::unique_ptr<Connection> openSoundServer(const Connection::Format& wanted, std::string& reason);
+
+} // namespace audio
