@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace audio {
