@@ -13,10 +13,15 @@ struct Benchmark {
 };
 
 constexpr Benchmark Benchmarks[] = {
-    {"touch", bench::touchToSound},  {"allocations", bench::audioThreadAllocations},
-    {"mix", bench::mixing},          {"kit", bench::kitOpening},
-    {"start", bench::startUp},       {"lesson", bench::lessonFrames},
-    {"idle", bench::idlePlayScreen}, {"catalogue", bench::largeCatalogue},
+    {"touch", bench::touchToSound},
+    {"server", bench::serverTouchToSound},
+    {"allocations", bench::audioThreadAllocations},
+    {"mix", bench::mixing},
+    {"kit", bench::kitOpening},
+    {"start", bench::startUp},
+    {"lesson", bench::lessonFrames},
+    {"idle", bench::idlePlayScreen},
+    {"catalogue", bench::largeCatalogue},
     {"growth", bench::memoryGrowth},
 };
 

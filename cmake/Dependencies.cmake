@@ -12,6 +12,8 @@ pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET flac vorbisfile vorbisenc vorb
 pkg_check_modules(Mpg123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(Pulse REQUIRED IMPORTED_TARGET libpulse)
+pkg_check_modules(PulseSimple REQUIRED IMPORTED_TARGET libpulse-simple)
+pkg_check_modules(XTest REQUIRED IMPORTED_TARGET x11 xtst)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
 

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace audio {
@@ -17,13 +19,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// What the server is asked for at first, in half blocks: the latency in all, its own buffer's included. It asks for
-/// data half a block at a time, and gets whole blocks.
-constexpr std::size_t QueuedHalfBlocks = 3;
+/// What the server is asked for at first, in quarter blocks: the latency in all, its own buffer's included. It asks for
+/// data a quarter of a block at a time.
+constexpr std::size_t QueuedQuarterBlocks = 6;
 /// Underruns that keep coming add half a block, up to a limit. A lone stall of the server costs a few in a row, and a
 /// longer queue would not have saved them.
 constexpr int UnderrunsToGrow = 5;
 constexpr auto UnderrunWindow = std::chrono::seconds(2);
+/// Those of a stream's first seconds do not count: they are the app's start, or the server's.
+constexpr auto StartingTime = std::chrono::seconds(3);
 constexpr pa_usec_t LongestQueue = 20 * PA_USEC_PER_MSEC;
 /// How often a server that went away is asked after.
 constexpr auto RetryPeriod = std::chrono::milliseconds(400);
@@ -65,9 +69,9 @@ public:
           heard_(static_cast<std::size_t>(format.blockSize) * InputBlocks) {
         const std::size_t frameBytes = static_cast<std::size_t>(format.outputs) * sizeof(float);
         attributes_ = {.maxlength = static_cast<std::uint32_t>(-1),
-                       .tlength = static_cast<std::uint32_t>(blockBytes_ * QueuedHalfBlocks / 2),
+                       .tlength = static_cast<std::uint32_t>(blockBytes_ * QueuedQuarterBlocks / 4),
                        .prebuf = static_cast<std::uint32_t>(blockBytes_),
-                       .minreq = static_cast<std::uint32_t>(blockBytes_ / 2),
+                       .minreq = static_cast<std::uint32_t>(blockBytes_ / 4),
                        .fragsize = static_cast<std::uint32_t>(-1)};
         longestQueue_ = pa_usec_to_bytes(LongestQueue, &spec()) / frameBytes * frameBytes;
     }
@@ -238,6 +242,8 @@ private:
 
     void play() {
         playing_ = true;
+        playingSince_ = Clock::now();
+        carried_ = 0;
         if (std::exchange(keepingTime_, false)) {
             api()->time_restart(timer_, nullptr);
             const pa_buffer_attr* got = pa_stream_get_buffer_attr(playback_);
@@ -295,15 +301,22 @@ private:
         api()->time_restart(timer_, wallClockIn(static_cast<pa_usec_t>(std::max<std::int64_t>(wait.count(), 0))));
     }
 
+    /// Hands the server just what it asks for. A block is rendered whenever the last one is used up.
     static void onWritable(pa_stream* stream, std::size_t bytes, void* self) {
         auto& connection = *static_cast<ServerConnection*>(self);
         if (!std::exchange(connection.askedForPriority_, true))
             askForRealTimePriority();
-        // Whole blocks, rounded to the nearest: what the server asks for comes in pieces that the sink takes.
-        for (; bytes >= connection.blockBytes_ / 2; bytes -= std::min(bytes, connection.blockBytes_)) {
-            connection.renderBlock();
-            pa_stream_write(stream, connection.interleaved_.data(), connection.blockBytes_, nullptr, 0,
-                            PA_SEEK_RELATIVE);
+        while (bytes > 0) {
+            if (connection.carried_ == 0) {
+                connection.renderBlock();
+                connection.carried_ = connection.blockBytes_;
+            }
+            const std::size_t count = std::min(bytes, connection.carried_);
+            const auto* start = reinterpret_cast<const char*>(connection.interleaved_.data()) +
+                                (connection.blockBytes_ - connection.carried_);
+            pa_stream_write(stream, start, count, nullptr, 0, PA_SEEK_RELATIVE);
+            connection.carried_ -= count;
+            bytes -= count;
         }
     }
 
@@ -333,6 +346,8 @@ private:
         pa_buffer_attr& attributes = connection.attributes_;
         const std::size_t step = connection.blockBytes_ / 2;
         const auto now = Clock::now();
+        if (now - connection.playingSince_ < StartingTime)
+            return;
         if (now - connection.underrunsSince_ > UnderrunWindow) {
             connection.underrunsSince_ = now;
             connection.underruns_ = 0;
@@ -376,6 +391,8 @@ private:
     mutable pa_sample_spec spec_{};
     pa_buffer_attr attributes_{};
     std::size_t blockBytes_;
+    /// What is left of the last block rendered, at the end of `interleaved_`.
+    std::size_t carried_ = 0;
     std::size_t longestQueue_ = 0;
 
     bool opening_ = true;
@@ -390,6 +407,7 @@ private:
     Clock::duration period_;
     Clock::time_point due_;
     Clock::time_point nextTry_;
+    Clock::time_point playingSince_;
     Clock::time_point underrunsSince_;
     int underruns_ = 0;
 

@@ -1,0 +1,332 @@
+#include "Benchmarks.h"
+#include "Child.h"
+#include "LiveApp.h"
+#include "Scenes/KRV/KRVPadsScene.h"
+#include "audio/Device.h"
+#include "engine/Director.h"
+#include "engine/View.h"
+#include "support/Shell.h"
+#include "support/TempFolder.h"
+#include "support/Ui.h"
+#include "ui/Screen.h"
+
+#include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <pulse/pulseaudio.h>
+#include <pulse/simple.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <future>
+#include <optional>
+#include <random>
+#include <thread>
+
+namespace bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int Rate = 48000;
+constexpr int Block = 128;
+/// What counts as sound on the monitor: about -35 dBFS.
+constexpr float Loud = 0.018f;
+constexpr auto SilenceBefore = 300ms;
+/// The top row of the default kit loops; the others play once.
+constexpr int FirstOneShotPad = 3;
+
+/// Times the first sample of each sound as the sound server's sink played it, from the sink's monitor.
+class MonitorEar {
+public:
+    explicit MonitorEar(const std::string& monitor) {
+        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, Rate, 2};
+        const pa_buffer_attr attributes{.maxlength = static_cast<std::uint32_t>(-1),
+                                        .tlength = static_cast<std::uint32_t>(-1),
+                                        .prebuf = static_cast<std::uint32_t>(-1),
+                                        .minreq = static_cast<std::uint32_t>(-1),
+                                        .fragsize = Chunk * 2 * sizeof(float)};
+        int error = 0;
+        stream_ = pa_simple_new(nullptr, "Bench", PA_STREAM_RECORD, monitor.c_str(), "Monitor", &spec, nullptr,
+                                &attributes, &error);
+        require(stream_ != nullptr, std::string("the sound server's monitor did not open: ") + pa_strerror(error));
+        reader_ = std::thread([this] { read(); });
+    }
+
+    ~MonitorEar() {
+        stopping_ = true;
+        reader_.join();
+        pa_simple_free(stream_);
+    }
+
+    /// Waits for silence, then for the sound that `start` makes. Seconds on `wallTime`.
+    double onsetOf(const std::function<void()>& start) {
+        while (wallTime() - lastLoud_ < std::chrono::duration<double>(SilenceBefore).count())
+            std::this_thread::sleep_for(1ms);
+        onset_ = 0;
+        armed_ = true;
+        start();
+        for (const double asked = wallTime(); onset_ == 0; std::this_thread::sleep_for(200us))
+            require(wallTime() - asked < 5,
+                    "a touch made no sound on the sound server (loudest " + std::to_string(loudest_) + ")");
+        return onset_;
+    }
+
+private:
+    static constexpr int Chunk = 64;
+
+    void read() {
+        std::array<float, Chunk * 2> chunk{};
+        while (!stopping_) {
+            int error = 0;
+            if (pa_simple_read(stream_, chunk.data(), sizeof chunk, &error) < 0)
+                return;
+            // The sink played the last frame of the chunk that long ago.
+            const double end = wallTime() - static_cast<double>(pa_simple_get_latency(stream_, &error)) / 1e6;
+            for (int frame = 0; frame < Chunk; ++frame) {
+                const float level = std::max(std::abs(chunk[frame * 2]), std::abs(chunk[frame * 2 + 1]));
+                const double when = end - static_cast<double>(Chunk - 1 - frame) / Rate;
+                loudest_ = std::max<float>(loudest_, level);
+                if (level > Loud / 3)
+                    lastLoud_ = when;
+                if (level > Loud && armed_.exchange(false))
+                    onset_ = when;
+            }
+        }
+    }
+
+    pa_simple* stream_ = nullptr;
+    std::thread reader_;
+    std::atomic<bool> stopping_ = false;
+    std::atomic<bool> armed_ = false;
+    std::atomic<double> onset_ = 0;
+    std::atomic<double> lastLoud_ = 0;
+    std::atomic<float> loudest_ = 0;
+};
+
+/// Through the X server when there is one, as a person's touch comes; else straight into SDL's queue.
+class Finger {
+public:
+    Finger() : display_(XOpenDisplay(nullptr)) {
+        int unused = 0;
+        if (display_ && !XTestQueryExtension(display_, &unused, &unused, &unused, &unused)) {
+            XCloseDisplay(display_);
+            display_ = nullptr;
+        }
+    }
+    ~Finger() {
+        if (display_)
+            XCloseDisplay(display_);
+    }
+
+    /// Windows stand at the top left of a screen that has no window manager.
+    void moveTo(engine::Vec2 point) {
+        point_ = point;
+        if (display_) {
+            XTestFakeMotionEvent(display_, -1, static_cast<int>(point.x), static_cast<int>(point.y), 0);
+            XSync(display_, False);
+        }
+    }
+
+    void press(bool down) {
+        if (display_) {
+            XTestFakeButtonEvent(display_, 1, down, 0);
+            XFlush(display_);
+            return;
+        }
+        postMouseButton(point_, down);
+    }
+
+private:
+    static void postMouseButton(engine::Vec2 point, bool down);
+
+    Display* display_;
+    engine::Vec2 point_;
+};
+
+void Finger::postMouseButton(engine::Vec2 point, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = static_cast<int>(point.x);
+    event.button.y = static_cast<int>(point.y);
+    SDL_PushEvent(&event);
+}
+
+/// Touches the points in random order, a sound at a time, and gives the seconds from each touch to its sound.
+Samples drum(const std::string& monitor, const std::vector<engine::Vec2>& points, int touches) {
+    MonitorEar ear(monitor);
+    Finger finger;
+    std::mt19937 random;
+    std::uniform_real_distribution pause(0.02, 0.05);
+    Samples delays;
+    while (std::ssize(delays) < touches) {
+        const engine::Vec2 point = points[random() % points.size()];
+        double touched = 0;
+        finger.moveTo(point);
+        const double onset = ear.onsetOf([&] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(pause(random)));
+            touched = wallTime();
+            finger.press(true);
+        });
+        finger.press(false);
+        delays.push_back(onset - touched);
+    }
+    return delays;
+}
+
+Samples measureKorvo(const std::string& monitor, int touches) {
+    LiveApp app;
+    audio::setDeviceOptions({.kind = audio::DeviceKind::Real, .blockSize = Block});
+    std::future<Samples> delays;
+    app.run([] {},
+            [&](double seconds) {
+                if (!delays.valid() && seconds > 1) {
+                    std::vector<engine::Vec2> pads;
+                    for (int index = FirstOneShotPad; index < VLPage::PadCount; ++index) {
+                        const engine::Vec2 center = test::Ui::centerOf(*KRVPadsScene::shared()->getPad(index));
+                        pads.push_back(
+                            engine::View::shared()->getDesignToFrameTransform().apply(ui::Screen::toDesign(center)));
+                    }
+                    delays = std::async(std::launch::async, drum, monitor, pads, touches);
+                }
+                return !delays.valid() || delays.wait_for(0s) != std::future_status::ready;
+            });
+    return delays.get();
+}
+
+/// The least a program can do: a window whose touch starts a click in the next block it hands the server, which
+/// keeps one block queued.
+class MinimalClient {
+public:
+    MinimalClient() : loop_(pa_threaded_mainloop_new()) {
+        pa_threaded_mainloop_start(loop_);
+        pa_threaded_mainloop_lock(loop_);
+        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Minimal");
+        pa_context_set_state_callback(
+            context_,
+            [](pa_context*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); },
+            loop_);
+        pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+        while (pa_context_get_state(context_) != PA_CONTEXT_READY) {
+            require(PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)), "the minimal client found no sound server");
+            pa_threaded_mainloop_wait(loop_);
+        }
+        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, Rate, 2};
+        const pa_buffer_attr attributes{.maxlength = static_cast<std::uint32_t>(-1),
+                                        .tlength = Block * 2 * sizeof(float),
+                                        .prebuf = static_cast<std::uint32_t>(-1),
+                                        .minreq = static_cast<std::uint32_t>(-1),
+                                        .fragsize = static_cast<std::uint32_t>(-1)};
+        stream_ = pa_stream_new(context_, "Clicks", &spec, nullptr);
+        pa_stream_set_write_callback(stream_, onWritable, this);
+        pa_stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr);
+        pa_threaded_mainloop_unlock(loop_);
+    }
+
+    ~MinimalClient() {
+        pa_threaded_mainloop_lock(loop_);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        pa_threaded_mainloop_unlock(loop_);
+        pa_threaded_mainloop_stop(loop_);
+        pa_threaded_mainloop_free(loop_);
+    }
+
+    void click() { pending_ = true; }
+
+private:
+    static void onWritable(pa_stream* stream, std::size_t bytes, void* self) {
+        auto& client = *static_cast<MinimalClient*>(self);
+        // What the server asks for comes in pieces; it gets whole blocks, rounded to the nearest.
+        for (; bytes >= sizeof client.block_ / 2; bytes -= std::min(bytes, sizeof client.block_)) {
+            if (client.pending_.exchange(false))
+                client.clickLeft_ = Rate / 10;
+            for (std::size_t frame = 0; frame < Block; ++frame) {
+                const float level = client.clickLeft_ > 0 ? 0.5f : 0.f;
+                client.clickLeft_ -= client.clickLeft_ > 0 ? 1 : 0;
+                client.block_[frame * 2] = client.block_[frame * 2 + 1] = level;
+            }
+            pa_stream_write(stream, client.block_.data(), sizeof client.block_, nullptr, 0, PA_SEEK_RELATIVE);
+        }
+    }
+
+    pa_threaded_mainloop* loop_;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    std::atomic<bool> pending_ = false;
+    int clickLeft_ = 0;
+    std::array<float, Block * 2> block_{};
+};
+
+Samples measureMinimal(const std::string& monitor, int touches) {
+    require(SDL_Init(SDL_INIT_VIDEO) == 0, SDL_GetError());
+    SDL_Window* window = SDL_CreateWindow("Minimal", 0, 0, 540, 960, SDL_WINDOW_SHOWN);
+    require(window != nullptr, SDL_GetError());
+    MinimalClient client;
+    auto delays = std::async(std::launch::async, drum, monitor, std::vector<engine::Vec2>{{270, 480}}, touches);
+    SDL_Event event;
+    while (delays.wait_for(0s) != std::future_status::ready) {
+        if (SDL_WaitEventTimeout(&event, 100) && event.type == SDL_MOUSEBUTTONDOWN)
+            client.click();
+    }
+    SDL_DestroyWindow(window);
+    return delays.get();
+}
+
+/// The server that `PULSE_SERVER` names, or else one of the bench's own with a sink that nobody hears.
+class SoundServer {
+public:
+    SoundServer() {
+        if (std::getenv("PULSE_SERVER")) {
+            monitor_ = "@DEFAULT_MONITOR@";
+            return;
+        }
+        own_.emplace();
+        const auto started =
+            test::shell("XDG_RUNTIME_DIR=" + own_->path() + " HOME=" + own_->path() +
+                        " pulseaudio -D -n --exit-idle-time=-1 --use-pid-file=yes -L 'module-native-protocol-unix "
+                        "socket=" +
+                        own_->path("native") + "' -L 'module-null-sink sink_name=out rate=48000 norewinds=1'");
+        require(started.status == 0, "no sound server started: " + started.output);
+        setenv("PULSE_SERVER", ("unix:" + own_->path("native")).c_str(), 1);
+        monitor_ = "out.monitor";
+    }
+
+    ~SoundServer() {
+        if (!own_)
+            return;
+        std::ifstream file(own_->path("pulse/pid"));
+        if (int pid = 0; file >> pid && pid > 0)
+            test::shell("kill " + std::to_string(pid) + "; while kill -0 " + std::to_string(pid) +
+                        " 2>/dev/null; do sleep 0.05; done");
+        unsetenv("PULSE_SERVER");
+    }
+
+    const std::string& monitor() const { return monitor_; }
+
+private:
+    std::optional<test::TempFolder> own_;
+    std::string monitor_;
+};
+
+} // namespace
+
+void serverTouchToSound(Effort effort) {
+    const SoundServer server;
+    const int touches = effort.pick(100, 3);
+    const Samples korvo = Child([&] { return measureKorvo(server.monitor(), touches); }).result();
+    const Samples minimal = Child([&] { return measureMinimal(server.monitor(), touches); }).result();
+    explain("server_touch_median_ms", median(korvo) * 1000);
+    explain("server_touch_p99_ms", percentile(korvo, 99) * 1000);
+    explain("native_touch_median_ms", median(minimal) * 1000);
+    explain("native_touch_p99_ms", percentile(minimal, 99) * 1000);
+    report("server_touch_vs_native_median", median(korvo) / median(minimal));
+    report("server_touch_vs_native_p99", percentile(korvo, 99) / percentile(minimal, 99));
+}
+
+} // namespace bench
