@@ -45,6 +45,10 @@ std::optional<Scan> scan(const std::string& path) {
     const auto onFrame = [](const FLAC__StreamDecoder* from, const FLAC__Frame* frame, const FLAC__int32* const*,
                             void* data) {
         auto& scan = *static_cast<Scan*>(data);
+        // A frame that is not where its number puts it cannot be found again: a seek to it fails.
+        if (frame->header.number_type == FLAC__FRAME_NUMBER_TYPE_SAMPLE_NUMBER &&
+            frame->header.number.sample_number != scan.frames)
+            scan.damaged = true;
         if (scan.damaged || !FLAC__stream_decoder_get_decode_position(from, &scan.end))
             return FLAC__STREAM_DECODER_WRITE_STATUS_ABORT;
         scan.frames += frame->header.blocksize;

@@ -1,7 +1,10 @@
 #include "AudioTest.h"
 
+#include "Audio/Juce/VLJuceHelper.h"
 #include "Audio/VLFlacFile.h"
 #include "support/Shell.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
 
 #include <filesystem>
 
@@ -40,6 +43,24 @@ TEST_F(FlacFile, OnlyAWholeFileHoldsItsFramesAndACutOneKeepsWhatDecodes) {
         EXPECT_TRUE(VLFlacFile::holdsExactly(path, left.frames()));
         EXPECT_EQ(test::shell("flac -t -s '" + path + "'").status, 0);
     }
+}
+
+TEST_F(FlacFile, AFrameThatIsNotWhereItsNumberPutsItEndsWhatDecodes) {
+    const Clip tone = Clip::tone(440, 2, 48000, 2);
+    const std::string path = file(tone, ".flac");
+    // The largest block, in the stream's description, made one frame longer than the smallest: the frames' numbers
+    // are then read as the numbers of their first samples, and only the first frame's is right.
+    std::string bytes = VLFile::readString(path);
+    bytes[11] = static_cast<char>(bytes[11] + 1);
+    VLFile::writeString(bytes, path);
+    EXPECT_FALSE(VLFlacFile::holdsExactly(path, tone.frames()));
+
+    ASSERT_TRUE(VLFlacFile::keepWhatDecodes(path));
+    const Clip left = Clip::read(path);
+    EXPECT_GT(left.frames(), 0);
+    EXPECT_LT(left.frames(), tone.frames());
+    EXPECT_TRUE(VLFlacFile::holdsExactly(path, left.frames()));
+    EXPECT_NE(VLJuceHelper::createReaderForWholeFile(path), nullptr);
 }
 
 TEST_F(FlacFile, AnotherKindOfFileIsNone) {
