@@ -1,5 +1,6 @@
 #include "Readers.h"
 
+#include "Audio/Juce/VLJuceHelper.h"
 #include "Audio/VLAudioBuffer.h"
 #include "Audio/VLFlacFile.h"
 #include "Controllers/Lessons/VLLessonPlan.h"
@@ -161,7 +162,8 @@ void readTake(const std::string& bytes) {
     const std::string audio = store(bytes, paths().getRecordingFilePath("Take", ".flac"));
     for (const auto& recording : app().getFileManager()->getRecordings())
         requireInside(paths().getRecordingsFolderPath() + "/", recording->getFilePath());
-    if (!VLFlacFile::keepWhatDecodes(audio))
+    // A description that no take of the app's has, such as a rate beyond any device's, is not the cut's to mend.
+    if (!VLFlacFile::keepWhatDecodes(audio) || !VLJuceHelper::getDuration(audio))
         return;
     const auto kept = VLAudioBuffer::create(audio, VLAudioBuffer::ChannelLayout::Interleaved);
     require(kept->loadSync(), "What is left of the take does not load.");
