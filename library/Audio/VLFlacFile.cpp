@@ -33,6 +33,8 @@ struct Scan {
     /// The byte just after the last frame that decoded.
     FLAC__uint64 end = 0;
     bool described = false;
+    /// A stream has one description; what a second one says is not what the first, the one that a cut rewrites, says.
+    bool describedAgain = false;
     bool damaged = false;
 };
 
@@ -57,6 +59,7 @@ std::optional<Scan> scan(const std::string& path) {
     const auto onMetadata = [](const FLAC__StreamDecoder*, const FLAC__StreamMetadata* metadata, void* data) {
         auto& scan = *static_cast<Scan*>(data);
         if (metadata->type == FLAC__METADATA_TYPE_STREAMINFO) {
+            scan.describedAgain = scan.described;
             scan.claimed = metadata->data.stream_info.total_samples;
             scan.described = true;
         }
@@ -69,7 +72,7 @@ std::optional<Scan> scan(const std::string& path) {
         FLAC__STREAM_DECODER_INIT_STATUS_OK)
         return std::nullopt;
     FLAC__stream_decoder_process_until_end_of_stream(decoder.get());
-    if (!result.described)
+    if (!result.described || result.describedAgain)
         return std::nullopt;
     return result;
 }

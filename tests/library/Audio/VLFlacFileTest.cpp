@@ -68,6 +68,19 @@ TEST_F(FlacFile, AnotherKindOfFileIsNone) {
     EXPECT_FALSE(VLFlacFile::holdsExactly(wav, 24000));
     EXPECT_FALSE(VLFlacFile::keepWhatDecodes(wav));
     EXPECT_FALSE(VLFlacFile::keepWhatDecodes(app.path("none.flac")));
+
+    // A stream described twice, the second time with a frame count of 1.
+    const Clip tone = Clip::tone(440, 2, 48000, 2);
+    const std::string path = file(tone, ".flac");
+    std::string bytes = VLFile::readString(path);
+    std::string second = bytes.substr(4, 38);
+    second.replace(4 + 13, 5, std::string("\0\0\0\0\1", 5));
+    bytes.insert(42, second);
+    const std::string cut = bytes.substr(0, bytes.size() * 2 / 3);
+    VLFile::writeString(cut, path);
+    EXPECT_FALSE(VLFlacFile::holdsExactly(path, tone.frames()));
+    EXPECT_FALSE(VLFlacFile::keepWhatDecodes(path));
+    EXPECT_EQ(VLFile::readString(path), cut);
 }
 
 } // namespace
