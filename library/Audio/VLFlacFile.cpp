@@ -33,6 +33,8 @@ struct Scan {
     /// The byte just after the last frame that decoded.
     FLAC__uint64 end = 0;
     bool described = false;
+    /// A stream has one description; what a second one says is not what the first, the one that a cut rewrites, says.
+    bool describedAgain = false;
     bool damaged = false;
 };
 
@@ -45,6 +47,10 @@ std::optional<Scan> scan(const std::string& path) {
     const auto onFrame = [](const FLAC__StreamDecoder* from, const FLAC__Frame* frame, const FLAC__int32* const*,
                             void* data) {
         auto& scan = *static_cast<Scan*>(data);
+        // A frame that is not where its number puts it cannot be found again: a seek to it fails.
+        if (frame->header.number_type == FLAC__FRAME_NUMBER_TYPE_SAMPLE_NUMBER &&
+            frame->header.number.sample_number != scan.frames)
+            scan.damaged = true;
         if (scan.damaged || !FLAC__stream_decoder_get_decode_position(from, &scan.end))
             return FLAC__STREAM_DECODER_WRITE_STATUS_ABORT;
         scan.frames += frame->header.blocksize;
@@ -53,6 +59,7 @@ std::optional<Scan> scan(const std::string& path) {
     const auto onMetadata = [](const FLAC__StreamDecoder*, const FLAC__StreamMetadata* metadata, void* data) {
         auto& scan = *static_cast<Scan*>(data);
         if (metadata->type == FLAC__METADATA_TYPE_STREAMINFO) {
+            scan.describedAgain = scan.described;
             scan.claimed = metadata->data.stream_info.total_samples;
             scan.described = true;
         }
@@ -65,7 +72,7 @@ std::optional<Scan> scan(const std::string& path) {
         FLAC__STREAM_DECODER_INIT_STATUS_OK)
         return std::nullopt;
     FLAC__stream_decoder_process_until_end_of_stream(decoder.get());
-    if (!result.described)
+    if (!result.described || result.describedAgain)
         return std::nullopt;
     return result;
 }

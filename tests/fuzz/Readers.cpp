@@ -1,6 +1,8 @@
 #include "Readers.h"
 
+#include "Audio/Juce/VLJuceHelper.h"
 #include "Audio/VLAudioBuffer.h"
+#include "Audio/VLFlacFile.h"
 #include "Controllers/Lessons/VLLessonPlan.h"
 #include "Managers/KRV/KRVDBManager.h"
 #include "Managers/KRV/KRVPadsAppManager.h"
@@ -153,6 +155,23 @@ void readRecordingDescription(const std::string& bytes) {
         requireInside(paths().getRecordingsFolderPath() + "/", recording->getFilePath());
 }
 
+/// A take's audio that no description names, as a failed write may leave it: listed from the audio, then cut to what
+/// decodes.
+void readTake(const std::string& bytes) {
+    VLFile::remove(paths().getRecordingJsonPath("Take"));
+    const std::string audio = store(bytes, paths().getRecordingFilePath("Take", ".flac"));
+    for (const auto& recording : app().getFileManager()->getRecordings())
+        requireInside(paths().getRecordingsFolderPath() + "/", recording->getFilePath());
+    // A description that no take of the app's has, such as a rate beyond any device's, is not the cut's to mend.
+    if (!VLFlacFile::keepWhatDecodes(audio) || !VLJuceHelper::getDuration(audio))
+        return;
+    const auto kept = VLAudioBuffer::create(audio, VLAudioBuffer::ChannelLayout::Interleaved);
+    require(kept->loadSync(), "What is left of the take does not load.");
+    require(VLFlacFile::holdsExactly(audio, kept->getSampleCount()),
+            "What is left of the take does not decode to the " + std::to_string(kept->getSampleCount()) +
+                " frames that its header says.");
+}
+
 void readRecordedTest(const std::string& bytes) {
     velmolib::VLTest test;
     test.parse(parse(bytes));
@@ -165,6 +184,12 @@ void readRecordedTest(const std::string& bytes) {
 void readUserData(const std::string& bytes) {
     VLUserData& data = *VLUserData::shared();
     data.clear();
+    // What an earlier input left aside, so that each input starts from the same folder.
+    const std::filesystem::path saved = data.getSavePath();
+    for (const auto& entry : std::filesystem::directory_iterator(saved.parent_path())) {
+        if (entry.path().filename().string().starts_with(saved.filename().string() + ".unreadable"))
+            std::filesystem::remove(entry.path());
+    }
     store(bytes, data.getSavePath());
     data.restore();
     data.restore(bytes);
@@ -173,9 +198,9 @@ void readUserData(const std::string& bytes) {
     app().shouldShowRateApp();
     app().shouldRetryLiveOps();
 
-    const std::string saved = data.getContentAsJson();
+    const std::string content = data.getContentAsJson();
     rapidjson::Document document;
-    require(VLJson::parse(saved, document), "The saved user data cannot be read: " + saved);
+    require(VLJson::parse(content, document), "The saved user data cannot be read: " + content);
 }
 
 void readArchive(const std::string& bytes) {
@@ -209,17 +234,12 @@ void readImage(const std::string& bytes) {
 
 const std::map<std::string, Reader>& readers() {
     static const std::map<std::string, Reader> table = {
-        {"catalogue", readCatalogue},
-        {"user-kits", readUserKits},
-        {"pads-data", readPadsData},
-        {"lessons", readLessons},
-        {"tutorial", readTutorial},
-        {"recording", readRecordingDescription},
-        {"recorded-test", readRecordedTest},
-        {"user-data", readUserData},
-        {"archive", readArchive},
-        {"sound", readSound},
-        {"image", readImage},
+        {"catalogue", readCatalogue}, {"user-kits", readUserKits},
+        {"pads-data", readPadsData},  {"lessons", readLessons},
+        {"tutorial", readTutorial},   {"recording", readRecordingDescription},
+        {"take", readTake},           {"recorded-test", readRecordedTest},
+        {"user-data", readUserData},  {"archive", readArchive},
+        {"sound", readSound},         {"image", readImage},
     };
     return table;
 }

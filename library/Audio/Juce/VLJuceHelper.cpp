@@ -15,6 +15,8 @@ using Reader = std::unique_ptr<juce::AudioFormatReader>;
 constexpr double LowestRate = 1000;
 constexpr double HighestRate = 768000;
 constexpr unsigned MostChannels = 64;
+/// A sample wider than any format stores; JUCE's plain readers never get past a frame that is wider than their buffer.
+constexpr unsigned MostBitsPerSample = 64;
 /// Encoded silence, the densest content there is, stays below this.
 constexpr juce::int64 MostFramesPerByte = 1024;
 
@@ -42,7 +44,8 @@ Reader keepIfPlausible(juce::AudioFormatReader* opened, const juce::File& file) 
     Reader reader(opened);
     const bool plausible = reader && reader->sampleRate >= LowestRate && reader->sampleRate <= HighestRate &&
                            reader->numChannels > 0 && reader->numChannels <= MostChannels &&
-                           reader->lengthInSamples > 0 && reader->lengthInSamples <= std::numeric_limits<int>::max() &&
+                           reader->bitsPerSample <= MostBitsPerSample && reader->lengthInSamples > 0 &&
+                           reader->lengthInSamples <= std::numeric_limits<int>::max() &&
                            reader->lengthInSamples <= file.getSize() * MostFramesPerByte;
     return plausible ? std::move(reader) : nullptr;
 }

@@ -154,6 +154,9 @@ TEST_F(AudioBuffer, RefusesFilesThatAreTruncatedEmptyOrAbsurd) {
     const std::string wav = VLFile::readString(toneFile(".wav"));
     broken.emplace_back(std::string(wav).replace(wav.find("data") + 4, 4, "\xf0\xff\xff\x7f"), ".wav");
     broken.emplace_back(std::string(wav).replace(wav.find("fmt ") + 12, 4, 4, '\0'), ".wav");
+    // Two samples of 28672 bits, a frame wider than the whole buffer that the reader reads through.
+    const std::string aiff = VLFile::readString(file(Clip::tone(1000, 1, 48000, 2), ".aiff"));
+    broken.emplace_back(std::string(aiff).replace(aiff.find("COMM") + 14, 2, std::string("\x70\0", 2)), ".aiff");
     const std::string flac = VLFile::readString(toneFile(".flac"));
     broken.emplace_back(std::string(flac).replace(22, 1, "\x7f"), ".flac");
 

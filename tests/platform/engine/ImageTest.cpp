@@ -83,6 +83,8 @@ TEST(ImageTest, TheSidesAreReadFromEachKindOfHeader) {
         {tiff(false, 12000, 9000), Extent(12000, 9000)},
         {tiff(true, 12000, 9000), Extent(12000, 9000)},
         {png(12000, 9000).substr(0, 20), std::nullopt},
+        {png(12000, 9000).substr(0, 10), std::nullopt},
+        {"RIFF", std::nullopt},
         {"\xFF\xD8\xFF\xDA" + jpeg(1, 1).substr(2), std::nullopt},
         {tiff(false, 12000, 9000).substr(0, 30), std::nullopt},
         {"<svg width='12000'></svg>", std::nullopt},

@@ -11,7 +11,9 @@ class Bytes {
 public:
     Bytes(std::string_view bytes, bool bigEndian) : bytes_(bytes), bigEndian_(bigEndian) {}
 
-    bool has(std::size_t offset, std::string_view text) const { return bytes_.substr(offset, text.size()) == text; }
+    bool has(std::size_t offset, std::string_view text) const {
+        return offset <= bytes_.size() && bytes_.substr(offset, text.size()) == text;
+    }
 
     std::optional<std::uint32_t> number(std::size_t offset, int width) const {
         if (offset > bytes_.size() || bytes_.size() - offset < static_cast<std::size_t>(width))
