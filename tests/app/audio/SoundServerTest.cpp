@@ -1,5 +1,10 @@
+#include "Audio/VLAudioEngine.h"
+#include "Audio/VLBaseAudioIOCallback.h"
+#include "Misc/VLDateTimeFormatter.h"
 #include "Scenes/KRV/KRVPadsScene.h"
+#include "Scenes/VLSaveRecordScene.h"
 #include "SoundNotice.h"
+#include "UI/VLLoadComponent.h"
 #include "audio/Device.h"
 #include "support/App.h"
 #include "support/Shell.h"
@@ -13,15 +18,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 extern char** environ;
 
 namespace {
 
+using test::Clip;
 using test::Ui;
 
 constexpr int Kick = 9;
@@ -141,6 +153,66 @@ float playKick(test::App& app, SoundServer& server) {
     return ear.loudest(Patience, Audible);
 }
 
+/// Counts what the device renders, whether a server takes it or not: the time a take should keep.
+class RenderedFrames final : public VLBaseAudioIOCallback {
+public:
+    RenderedFrames() : VLBaseAudioIOCallback(1000) { VLAudioEngine::current()->addAudioIOCallback(this); }
+    ~RenderedFrames() { VLAudioEngine::current()->removeAudioIOCallback(this); }
+
+    std::int64_t count() const { return frames_.load(); }
+
+private:
+    void audioDeviceIOCallbackInt(const float**, int, float**, int, int frames) override { frames_ += frames; }
+
+    std::atomic<std::int64_t> frames_{0};
+};
+
+/// Steps the app's frames as the device renders, so that the app's clock and the device's go together.
+class Pace {
+public:
+    static constexpr int FrameFrames = 800;
+    static_assert(FrameFrames == static_cast<int>(48000 * test::Engine::FrameTime + 0.5f));
+
+    explicit Pace(test::App& app) : app_(app), origin_(rendered_.count()) {}
+
+    /// Frames of the app since the pace began, in sample frames.
+    std::int64_t now() const { return steps_ * FrameFrames; }
+
+    /// Steps the frames that fell due while the test was busy elsewhere.
+    void catchUp() {
+        for (; rendered_.count() - origin_ >= now() + FrameFrames; ++steps_)
+            app_.step();
+    }
+
+    /// False when the device stops rendering: a take's clock would stop with it.
+    bool keep(double seconds) {
+        catchUp();
+        for (const auto end = steps_ + std::lround(seconds / test::Engine::FrameTime); steps_ < end; ++steps_) {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (rendered_.count() - origin_ < now() + FrameFrames) {
+                if (std::chrono::steady_clock::now() > giveUp)
+                    return false;
+                std::this_thread::yield();
+            }
+            app_.step();
+        }
+        catchUp();
+        return true;
+    }
+
+private:
+    test::App& app_;
+    RenderedFrames rendered_;
+    std::int64_t origin_;
+    std::int64_t steps_ = 0;
+};
+
+/// The first frame over `threshold` in `clip` from `from` on, or -1.
+int onsetFrom(const Clip& clip, int from, float threshold) {
+    const int found = clip.slice(from).onset(threshold);
+    return found < 0 ? -1 : from + found;
+}
+
 TEST(SoundServer, APadReachesItAndSoundsAgainOnceTheServerIsBack) {
     SoundServer server;
     test::App app({.launch = false});
@@ -170,6 +242,95 @@ TEST(SoundServer, WithNoneAndNoOtherDeviceTheWindowSaysWhy) {
     ASSERT_TRUE(app.stepUntil([&] { return testing::Value(Ui::showingTexts(), testing::Contains(notice)); }));
     app.advance(1);
     EXPECT_THAT(Ui::showingTexts(), testing::Contains(notice).Times(1));
+}
+
+TEST(SoundServer, ATakeKeepsItsClockThroughAnOutageAndHoldsOnlyWhatWasPlayed) {
+    SoundServer server;
+    test::App app({.launch = false});
+    launchOnTheRealDevice(app);
+    Pace pace(app);
+    auto& pads = *KRVPadsScene::shared();
+
+    ASSERT_TRUE(pace.keep(0.5));
+    Ui::tap("navigationBar.btnRecorder");
+    const std::int64_t started = pace.now();
+    ASSERT_TRUE(pace.keep(0.5));
+    ASSERT_TRUE(pads.isRecording());
+    std::array<std::int64_t, 3> played{};
+
+    played[0] = pace.now();
+    Ui::tap(*pads.getPad(Kick));
+    ASSERT_TRUE(pace.keep(1.5));
+
+    server.kill();
+    // The connection renders by itself while the server is gone, or the pace stops here.
+    ASSERT_TRUE(pace.keep(0.5));
+    played[1] = pace.now();
+    Ui::tap(*pads.getPad(Kick));
+    ASSERT_TRUE(pace.keep(1.5));
+
+    server.start();
+    for (int asked = 0; asked < 100 && !server.hasPlayer(); ++asked)
+        ASSERT_TRUE(pace.keep(0.05));
+    ASSERT_TRUE(server.hasPlayer());
+    ASSERT_TRUE(pace.keep(0.5));
+    played[2] = pace.now();
+    Ui::tap(*pads.getPad(Kick));
+    ASSERT_TRUE(pace.keep(1.5));
+
+    // The recorder's own clock, as it shows it, has gone on with the device's through the outage.
+    const std::int64_t stopped = pace.now();
+    const float shown = static_cast<float>(stopped - started) / 48000;
+    EXPECT_THAT(Ui::text("navigationBar.btnRecorder.titleRec"),
+                testing::AnyOf(VLDateTimeFormatter::fromMillis(shown - test::Engine::FrameTime / 2),
+                               VLDateTimeFormatter::fromMillis(shown + test::Engine::FrameTime / 2)));
+    Ui::tap("navigationBar.btnRecorder");
+    ASSERT_TRUE(app.stepUntil(
+        [] { return dynamic_cast<VLSaveRecordScene*>(VLBaseScene::running()) && !VLLoadComponent::isUp(); }));
+    Ui::tap("btnSave");
+    ASSERT_TRUE(app.stepUntil([&] { return pads.isRunning(); }));
+
+    std::string saved;
+    for (const auto& entry : std::filesystem::directory_iterator(app.path("Recordings")))
+        if (entry.path().extension() == ".flac")
+            saved = entry.path();
+    const Clip take = Clip::read(saved);
+    ASSERT_GT(take.frames(), 0) << saved;
+
+    // A block at either end, where the recorder takes up or leaves the device's blocks, and one that the pace may
+    // run behind the device.
+    constexpr int Block = 128;
+    EXPECT_NEAR(take.frames(), stopped - started, 3 * Block);
+
+    // Each kick where it was played, and each one whole: the same sound, with silence between them.
+    std::array<int, 3> onsets{};
+    onsets[0] = take.onset(Audible);
+    ASSERT_GE(onsets[0], 0);
+    for (int index = 1; index < 3; ++index) {
+        const int expected = onsets[0] + static_cast<int>(played[static_cast<std::size_t>(index)] - played[0]);
+        onsets[static_cast<std::size_t>(index)] = onsetFrom(take, expected - 24000, Audible);
+        ASSERT_GE(onsets[static_cast<std::size_t>(index)], 0) << index;
+    }
+    EXPECT_NEAR(onsets[0], played[0] - started, 2 * Block);
+    for (int index = 1; index < 3; ++index)
+        EXPECT_NEAR(onsets[static_cast<std::size_t>(index)] - onsets[0],
+                    played[static_cast<std::size_t>(index)] - played[0], 2 * Block)
+            << index;
+    EXPECT_TRUE(take.slice(0, onsets[0] - 64).isSilent());
+    const Clip kick = take.slice(onsets[0] - 64, onsets[1] - onsets[0]);
+    const int sounding = kick.ending();
+    ASSERT_LT(sounding, onsets[1] - onsets[0] - 24000) << "the kick rings into the next";
+    for (std::size_t index = 0; index < 3; ++index) {
+        const int next = index + 1 < onsets.size() ? onsets[index + 1] - 64 : take.frames();
+        const Clip heard = take.slice(onsets[index] - 64, next - (onsets[index] - 64));
+        ASSERT_GE(heard.frames(), sounding) << index;
+        float difference = 0;
+        for (int frame = 0; frame < sounding; ++frame)
+            difference = std::max(difference, std::abs(heard.left[static_cast<std::size_t>(frame)] -
+                                                       kick.left[static_cast<std::size_t>(frame)]));
+        EXPECT_LT(difference, 1e-3f) << index;
+        EXPECT_TRUE(heard.slice(sounding).isSilent()) << index;
+    }
 }
 
 } // namespace
