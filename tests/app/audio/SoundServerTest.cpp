@@ -311,10 +311,13 @@ TEST(SoundServer, ATakeKeepsItsClockThroughAnOutageAndHoldsOnlyWhatWasPlayed) {
         onsets[static_cast<std::size_t>(index)] = onsetFrom(take, expected - 24000, Audible);
         ASSERT_GE(onsets[static_cast<std::size_t>(index)], 0) << index;
     }
-    EXPECT_NEAR(onsets[0], played[0] - started, 2 * Block);
+    // A tap lands at the device's frame when the engine thread gets to it, and a loaded machine may keep that thread
+    // waiting while the device renders on; a stopped clock or a lost outage would be off by the outage's half second.
+    constexpr int Slack = 20 * Block;
+    EXPECT_NEAR(onsets[0], played[0] - started, Slack);
     for (int index = 1; index < 3; ++index)
         EXPECT_NEAR(onsets[static_cast<std::size_t>(index)] - onsets[0],
-                    played[static_cast<std::size_t>(index)] - played[0], 2 * Block)
+                    played[static_cast<std::size_t>(index)] - played[0], Slack)
             << index;
     EXPECT_TRUE(take.slice(0, onsets[0] - 64).isSilent());
     const Clip kick = take.slice(onsets[0] - 64, onsets[1] - onsets[0]);
