@@ -48,4 +48,14 @@ void LiveApp::run(const std::function<void()>& prepare, const std::function<bool
     engine::Scheduler::shared()->unscheduleAll(&window_);
 }
 
+void LiveApp::postMouseButton(engine::Vec2 point, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = static_cast<int>(point.x);
+    event.button.y = static_cast<int>(point.y);
+    SDL_PushEvent(&event);
+}
+
 } // namespace bench

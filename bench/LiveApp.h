@@ -20,6 +20,9 @@ public:
     /// `eachFrame` with the seconds since its first frame for as long as that returns true. The app has ended after it.
     void run(const std::function<void()>& prepare, const std::function<bool(double seconds)>& eachFrame);
 
+    /// Puts a press or release of the left button at `point` of the window on its event queue, from any thread.
+    static void postMouseButton(engine::Vec2 point, bool down);
+
 private:
     std::unique_ptr<engine::Window> window_;
 };

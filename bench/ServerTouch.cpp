@@ -41,14 +41,14 @@ constexpr int FirstOneShotPad = 3;
 class MonitorEar {
 public:
     explicit MonitorEar(const std::string& monitor) {
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, Rate, 2};
+        const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, Rate, 2};
         const pa_buffer_attr attributes{.maxlength = static_cast<std::uint32_t>(-1),
                                         .tlength = static_cast<std::uint32_t>(-1),
                                         .prebuf = static_cast<std::uint32_t>(-1),
                                         .minreq = static_cast<std::uint32_t>(-1),
                                         .fragsize = Chunk * 2 * sizeof(float)};
         int error = 0;
-        stream_ = pa_simple_new(nullptr, "Bench", PA_STREAM_RECORD, monitor.c_str(), "Monitor", &spec, nullptr,
+        stream_ = pa_simple_new(nullptr, "Bench", PA_STREAM_RECORD, monitor.c_str(), "Monitor", &format, nullptr,
                                 &attributes, &error);
         require(stream_ != nullptr, std::string("the sound server's monitor did not open: ") + pa_strerror(error));
         reader_ = std::thread([this] { read(); });
@@ -135,25 +135,13 @@ public:
             XFlush(display_);
             return;
         }
-        postMouseButton(point_, down);
+        LiveApp::postMouseButton(point_, down);
     }
 
 private:
-    static void postMouseButton(engine::Vec2 point, bool down);
-
     Display* display_;
     engine::Vec2 point_;
 };
-
-void Finger::postMouseButton(engine::Vec2 point, bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = static_cast<int>(point.x);
-    event.button.y = static_cast<int>(point.y);
-    SDL_PushEvent(&event);
-}
 
 /// Touches the points in random order, a sound at a time, and gives the seconds from each touch to its sound.
 Samples drum(const std::string& monitor, const std::vector<engine::Vec2>& points, int touches) {
@@ -214,13 +202,13 @@ public:
             require(PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)), "the minimal client found no sound server");
             pa_threaded_mainloop_wait(loop_);
         }
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, Rate, 2};
+        const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, Rate, 2};
         const pa_buffer_attr attributes{.maxlength = static_cast<std::uint32_t>(-1),
                                         .tlength = Block * 2 * sizeof(float),
                                         .prebuf = static_cast<std::uint32_t>(-1),
                                         .minreq = static_cast<std::uint32_t>(-1),
                                         .fragsize = static_cast<std::uint32_t>(-1)};
-        stream_ = pa_stream_new(context_, "Clicks", &spec, nullptr);
+        stream_ = pa_stream_new(context_, "Clicks", &format, nullptr);
         pa_stream_set_write_callback(stream_, onWritable, this);
         pa_stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr);
         pa_threaded_mainloop_unlock(loop_);

@@ -51,16 +51,6 @@ private:
     BlockTap tap_{[this](auto block) { hear(block); }};
 };
 
-void postMouseButton(engine::Vec2 point, bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = static_cast<int>(point.x);
-    event.button.y = static_cast<int>(point.y);
-    SDL_PushEvent(&event);
-}
-
 std::vector<engine::Vec2> padsInWindow() {
     std::vector<engine::Vec2> points;
     for (int index = 0; index < VLPage::PadCount; ++index) {
@@ -79,9 +69,9 @@ Samples drum(Ear& ear, const std::vector<engine::Vec2>& pads, int touches) {
         const engine::Vec2 pad = pads[random() % pads.size()];
         auto onset = ear.listen();
         const double touched = wallTime();
-        postMouseButton(pad, true);
+        LiveApp::postMouseButton(pad, true);
         require(onset.wait_for(20s) == std::future_status::ready, "a touch made no sound");
-        postMouseButton(pad, false);
+        LiveApp::postMouseButton(pad, false);
         delays.push_back(onset.get() - touched);
     }
     return delays;

@@ -18,6 +18,18 @@ using test::Ui;
 
 class FirstStart : public testing::TestWithParam<engine::Size> {};
 
+/// For a frame by frame look at a first start: answers the consent and closes the walkthrough, true while one shows.
+bool passFirstScenes() {
+    engine::Scene* running = engine::Director::shared()->getRunningScene();
+    if (dynamic_cast<VLGdprScene*>(running))
+        Ui::tap("btnAccept");
+    else if (dynamic_cast<VLWalkthroughScene*>(running))
+        Ui::tap("btnClose");
+    else
+        return false;
+    return true;
+}
+
 TEST_P(FirstStart, LeadsThroughConsentAndWalkthroughToPadsThatAllSoundWithNoNetwork) {
     test::App app({.size = GetParam(), .online = false});
     app.goToPads();
@@ -43,12 +55,9 @@ TEST_P(FirstStart, BringsInPadsThatStandInTheirPlaceFromTheFirstFrame) {
     int frames = 0;
     int framesAskew = 0;
     ASSERT_TRUE(app.stepUntil([&] {
-        auto* director = engine::Director::shared();
-        if (dynamic_cast<VLGdprScene*>(director->getRunningScene()))
-            Ui::tap("btnAccept");
-        else if (dynamic_cast<VLWalkthroughScene*>(director->getRunningScene()))
-            Ui::tap("btnClose");
-        else if (const KRVPadsScene* scene = KRVPadsScene::shared(); scene && scene->isRunning()) {
+        if (passFirstScenes())
+            return false;
+        if (const KRVPadsScene* scene = KRVPadsScene::shared(); scene && scene->isRunning()) {
             framesAskew += scene->getChild("imgWhiteA")->getX() != 0;
             ++frames;
         }
@@ -64,12 +73,9 @@ TEST(FirstStartOffer, ShowsOverTheLoadedKitStandingInItsPlaceWithNoSpinnerThroug
     int framesOffered = 0;
     int framesOverAWait = 0;
     ASSERT_TRUE(app.stepUntil([&] {
-        auto* director = engine::Director::shared();
-        if (dynamic_cast<VLGdprScene*>(director->getRunningScene()))
-            Ui::tap("btnAccept");
-        else if (dynamic_cast<VLWalkthroughScene*>(director->getRunningScene()))
-            Ui::tap("btnClose");
-        else if (const KRVPadsScene* scene = KRVPadsScene::shared(); scene && Ui::isShowing("modalTutorial")) {
+        if (passFirstScenes())
+            return false;
+        if (const KRVPadsScene* scene = KRVPadsScene::shared(); scene && Ui::isShowing("modalTutorial")) {
             framesOverAWait += scene->isWaitingForKit() || !scene->getPadsController()->getInstrument().isAllLoaded() ||
                                scene->getChild("imgWhiteA")->getX() != 0;
             ++framesOffered;

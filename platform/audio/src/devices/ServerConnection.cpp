@@ -73,7 +73,7 @@ public:
                        .prebuf = static_cast<std::uint32_t>(blockBytes_),
                        .minreq = static_cast<std::uint32_t>(blockBytes_ / 4),
                        .fragsize = static_cast<std::uint32_t>(-1)};
-        longestQueue_ = pa_usec_to_bytes(LongestQueue, &spec()) / frameBytes * frameBytes;
+        longestQueue_ = pa_usec_to_bytes(LongestQueue, &sampleFormat()) / frameBytes * frameBytes;
     }
 
     ~ServerConnection() override {
@@ -112,11 +112,11 @@ public:
 private:
     pa_mainloop_api* api() { return pa_threaded_mainloop_get_api(loop_); }
 
-    const pa_sample_spec& spec() const {
+    const pa_sample_spec& sampleFormat() const {
         static_assert(sizeof(float) == 4);
-        spec_ = {PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(format().sampleRate),
-                 static_cast<std::uint8_t>(format().outputs)};
-        return spec_;
+        sampleFormat_ = {PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(format().sampleRate),
+                         static_cast<std::uint8_t>(format().outputs)};
+        return sampleFormat_;
     }
 
     static const timeval* wallClockIn(pa_usec_t usec) {
@@ -189,7 +189,7 @@ private:
 
     void openStreams() {
         const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
-        playback_ = pa_stream_new(context_, "Pads", &spec(), nullptr);
+        playback_ = pa_stream_new(context_, "Pads", &sampleFormat(), nullptr);
         if (!playback_) {
             fail("the sound server refused a stream");
             return;
@@ -203,7 +203,7 @@ private:
         }
         if (format().inputs == 0)
             return;
-        const pa_sample_spec mono{PA_SAMPLE_FLOAT32NE, spec().rate, 1};
+        const pa_sample_spec mono{PA_SAMPLE_FLOAT32NE, sampleFormat().rate, 1};
         const pa_buffer_attr heard{.maxlength = static_cast<std::uint32_t>(-1),
                                    .tlength = static_cast<std::uint32_t>(-1),
                                    .prebuf = static_cast<std::uint32_t>(-1),
@@ -248,7 +248,7 @@ private:
             api()->time_restart(timer_, nullptr);
             const pa_buffer_attr* got = pa_stream_get_buffer_attr(playback_);
             say("korvo: the sound server is back, with %.1f ms queued.\n",
-                milliseconds(pa_bytes_to_usec(got ? got->tlength : attributes_.tlength, &spec())));
+                milliseconds(pa_bytes_to_usec(got ? got->tlength : attributes_.tlength, &sampleFormat())));
         }
     }
 
@@ -265,7 +265,7 @@ private:
         pa_usec_t latency = 0;
         int negative = 0;
         if (pa_stream_get_latency(playback_, &latency, &negative) < 0 || negative)
-            latency = pa_bytes_to_usec(attributes_.tlength, &spec());
+            latency = pa_bytes_to_usec(attributes_.tlength, &sampleFormat());
         say("korvo: sound goes through the sound server in %d-frame blocks, %.1f ms from a block to the output.\n",
             format().blockSize, milliseconds(latency));
     }
@@ -361,7 +361,7 @@ private:
             pa_operation_unref(change);
         if (!std::exchange(connection.grewReported_, true))
             say("korvo: the sound ran dry, so the sound server now queues %.1f ms. It grows again if it has to.\n",
-                milliseconds(pa_bytes_to_usec(attributes.tlength, &connection.spec())));
+                milliseconds(pa_bytes_to_usec(attributes.tlength, &connection.sampleFormat())));
     }
 
     void renderBlock() {
@@ -388,7 +388,7 @@ private:
     pa_stream* playback_ = nullptr;
     pa_stream* record_ = nullptr;
     pa_time_event* timer_ = nullptr;
-    mutable pa_sample_spec spec_{};
+    mutable pa_sample_spec sampleFormat_{};
     pa_buffer_attr attributes_{};
     std::size_t blockBytes_;
     /// What is left of the last block rendered, at the end of `interleaved_`.
