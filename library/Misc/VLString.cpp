@@ -116,6 +116,10 @@ int VLString::getInt(const std::string& text) {
     return parse<int>(text).value_or(0);
 }
 
+std::int64_t VLString::getLong(const std::string& text) {
+    return parse<std::int64_t>(text).value_or(0);
+}
+
 float VLString::getFloat(const std::string& text) {
     return parse<float>(text).value_or(0);
 }

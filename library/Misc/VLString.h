@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
     static bool isInteger(const std::string& text);
     /// 0 unless the whole text is an integer in range.
     static int getInt(const std::string& text);
+    static std::int64_t getLong(const std::string& text);
     /// 0 unless the whole text is a number in range.
     static float getFloat(const std::string& text);
 

@@ -2,7 +2,20 @@
 
 #include "Misc/VLCrashAnalytics.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
+
+namespace {
+
+/// A pad number may be written as a real, such as 3.0. One that is no whole number reads as 0, which is on no pad.
+int readPadNumber(const VLJson::Value& step) {
+    const double number = VLJson::getDouble(step, "pad");
+    const bool whole = std::trunc(number) == number && std::abs(number) <= std::numeric_limits<int>::max();
+    return whole ? static_cast<int>(number) : 0;
+}
+
+} // namespace
 
 const std::map<std::string, VLLessonType> VLKitLessonParser::kStringIdsToLessonTypes = {
     {"normal", VLLessonType::Normal},
@@ -41,7 +54,7 @@ VLLesson VLKitLessonParser::parseLesson(const VLJson::Value& json) {
 VLLessonStep VLKitLessonParser::parseLessonStep(const VLJson::Value& json) {
     VLLessonStep step;
     step.time = VLJson::getFloat(json, "time");
-    step.pad = VLJson::getInt(json, "pad");
+    step.pad = readPadNumber(json);
     tryParseFinger(&step.mobileFinger, json, "mobile_finger");
     tryParseFinger(&step.tabletFinger, json, "tablet_finger");
     return step;

@@ -8,18 +8,18 @@
 namespace {
 
 std::string readKitId(const rapidjson::Value& value, std::string_view key) {
-    return std::to_string(VLJson::getInt(value, key));
+    return std::to_string(VLJson::getLong(value, key));
 }
 
 void writeKitId(rapidjson::Document& document, rapidjson::Value& value, std::string_view key, const std::string& id) {
-    VLJson::set(document, value, key, VLString::getInt(id));
+    VLJson::set(document, value, key, VLString::getLong(id));
 }
 
 } // namespace
 
 bool KRVKitJsonParser::isKit(const rapidjson::Value& value) const {
     const rapidjson::Value* id = VLJson::find(value, "id");
-    return id && id->IsInt();
+    return id && id->IsInt64();
 }
 
 VLKit* KRVKitJsonParser::parse(const rapidjson::Value& value) const {

@@ -67,6 +67,9 @@ TEST_F(LessonModelTest, KnowsWhichLessonsCannotRun) {
         bool runs;
     } cases[] = {
         {"90", "4", R"({"pad": 100}, {"pad": 1}, {"pad": 24})", true},
+        {"90", "4", R"({"pad": 100.0}, {"pad": 1.0}, {"pad": 2.4e1})", true},
+        {"90", "4", R"({"pad": 1}, {"pad": 1.5})", false},
+        {"90", "4", R"({"pad": 1}, {"pad": 1e300})", false},
         {"0", "4", R"({"pad": 1})", false},
         {"-90", "4", R"({"pad": 1})", false},
         {"90", "0", R"({"pad": 1})", false},

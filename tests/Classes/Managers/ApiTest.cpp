@@ -107,6 +107,10 @@ TEST_F(Api, OnlyAKitGetsFromADetailsReplyIntoTheCatalogue) {
 
     EXPECT_TRUE(details(R"({"id": 2, "name": "Day Drive"})"));
     EXPECT_EQ(kit("2")->getName(), "Day Drive");
+
+    service_.answer("/api/kits/3000000000/details", service::Ok, R"({"id": 3000000000, "name": "Far"})");
+    EXPECT_TRUE(await<engine::RefPtr<VLKit>>([&](auto done) { api()->fetch("3000000000", done); }));
+    EXPECT_EQ(kit("3000000000")->getName(), "Far");
 }
 
 TEST_F(Api, AUserKitReplyMayBeAList) {

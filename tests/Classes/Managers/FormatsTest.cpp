@@ -12,6 +12,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Key;
+using testing::UnorderedElementsAre;
 
 class Formats : public AppManagerFixture {
 protected:
@@ -51,6 +52,22 @@ TEST_F(Formats, TheCatalogueIsWrittenAsItWasRead) {
         "groupCategories": [{"id": "g", "groupId": "p", "categoryId": "c", "order": 1}],
         "detailTimestamp": 7000000000})";
     EXPECT_EQ(rewriteCatalogue(catalogue), compact(catalogue));
+}
+
+TEST_F(Formats, KitIdsBeyondThirtyTwoBitsStayApart) {
+    const std::string catalogue = R"({
+        "kits": [{"id": 2147483648}, {"id": 9007199254740993}, {"id": 1}],
+        "categories": [{"id": "c", "type": 101, "referencedKitId": 9007199254740993}],
+        "kitCategories": [{"id": "k", "categoryId": "c", "kitId": 2147483648}]})";
+    const VLFetchResponse* response = app_->getFetchParser()->parse(read(catalogue));
+    EXPECT_THAT(response->kits, UnorderedElementsAre(Key("1"), Key("2147483648"), Key("9007199254740993")));
+    EXPECT_EQ(findRecord(response->categories, "c")->getReferencedId(), "9007199254740993");
+    EXPECT_EQ(findRecord(response->kitCategories, "k")->getKitId(), "2147483648");
+
+    const std::string written = rewriteCatalogue(catalogue);
+    for (const char* member : {R"("id":2147483648,)", R"("id":9007199254740993,)",
+                               R"("referencedKitId":9007199254740993)", R"("kitId":2147483648)"})
+        EXPECT_THAT(written, HasSubstr(member));
 }
 
 TEST_F(Formats, DeletedRowsAndWhatIsNoCatalogueAreWrittenAsAnEmptyOne) {
