@@ -14,6 +14,7 @@
 #include "Services/VLLoadingView.h"
 #include "Services/VLNativeAlert.h"
 #include "SoundEffects/VLSoundController.h"
+#include "UI/VLUnsavedDataAlert.h"
 #include "engine/HttpClient.h"
 
 namespace {
@@ -43,6 +44,7 @@ void VLInitializer::initialize() {
     engine::HttpClient::shared()->setReadTimeout(HttpTimeoutSeconds);
 
     VLNativeAlert::shared()->initialize();
+    VLUnsavedDataAlert::shared()->initialize();
     VLUserData::shared()->initialize();
     VLLocalization::shared()->initialize();
     VLCocosThread::initialize();

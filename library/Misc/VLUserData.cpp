@@ -2,13 +2,36 @@
 
 #include "Misc/VLCrypto.h"
 #include "Misc/VLDebug.h"
+#include "Misc/VLEventBus.h"
 #include "Misc/VLFile.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
 constexpr auto Tag = "VLUserData";
+
+bool isStore(const std::string& json) {
+    rapidjson::Document document;
+    return VLJson::parse(json, document) && document.IsObject();
+}
+
+/// Another build's key, or a damaged sector, must not cost the progress for good: the file is kept under a new name.
+void keepAside(const std::string& path) {
+    std::error_code failure;
+    for (int number = 1; number < 1000; ++number) {
+        const std::string aside = path + ".unreadable" + (number > 1 ? "-" + std::to_string(number) : "");
+        if (std::filesystem::exists(aside, failure))
+            continue;
+        std::filesystem::rename(path, aside, failure);
+        if (failure)
+            break;
+        VLDebug::error(Tag, "The saved data cannot be read, so it is kept as " + aside + " and the app starts afresh.");
+        return;
+    }
+    VLDebug::error(Tag, "The saved data cannot be read, nor kept aside: " + failure.message());
+}
 
 } // namespace
 
@@ -28,8 +51,10 @@ void VLUserData::initialize() {
 
 void VLUserData::restore() {
     VLDebug::verb(Tag, "Restore from file.");
+    const std::string bytes = VLFile::readString(getSavePath());
     std::string json;
-    VLCrypto::decrypt(VLFile::readString(getSavePath()), json);
+    if (!bytes.empty() && !(VLCrypto::decrypt(bytes, json) && isStore(json)))
+        keepAside(getSavePath());
     restore(json);
 }
 
@@ -45,11 +70,18 @@ void VLUserData::restore(const std::string& json) {
     VLDebug::log(Tag, std::to_string(document.MemberCount()) + " keys restored.");
 }
 
-void VLUserData::save() {
+bool VLUserData::save() {
     VLDebug::verb(Tag, "Save to file.");
     std::string encrypted;
-    if (VLCrypto::encrypt(getContentAsJson(), encrypted))
-        VLFile::writeString(encrypted, getSavePath());
+    const bool saved =
+        VLCrypto::encrypt(getContentAsJson(), encrypted) && VLFile::writeString(encrypted, getSavePath());
+    if (!saved && !std::exchange(unsaved_, true)) {
+        VLDebug::error(Tag, "Could not save to " + getSavePath());
+        VLEventBus::shared()->post(velmolib::Event::UserDataNotSaved{});
+    }
+    if (saved)
+        unsaved_ = false;
+    return saved;
 }
 
 std::string VLUserData::getContentAsJson() const {
@@ -123,7 +155,7 @@ void VLUserData::setString(const std::string& key, const std::string& value, boo
 }
 
 void VLUserData::onSetValue(bool saveNow) {
-    if (saveNow)
+    if (saveNow || unsaved_)
         save();
 }
 

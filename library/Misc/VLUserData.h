@@ -4,6 +4,13 @@
 
 #include <map>
 
+namespace velmolib::Event {
+
+/// Posted on the event bus when a save of the user data fails, once until a save works again.
+struct UserDataNotSaved {};
+
+} // namespace velmolib::Event
+
 /// The user's choices, counters and progress, kept in one encrypted file. Engine thread only.
 class VLUserData {
 public:
@@ -12,11 +19,12 @@ public:
     ~VLUserData();
 
     void initialize();
-    /// A file or text that cannot be read leaves the items as they are.
+    /// A file or text that cannot be read leaves the items as they are. A file that is there but cannot be decrypted
+    /// or parsed is first renamed to one beside it whose name ends in ".unreadable", so that no save replaces it.
     void restore();
     void restore(const std::string& json);
-    /// Replaces the file whole, or keeps the old one.
-    void save();
+    /// Replaces the file whole, or keeps the old one. After a failure every change saves, until a save works.
+    bool save();
     std::string getContentAsJson() const;
     std::string getSavePath() const;
 
@@ -49,4 +57,5 @@ private:
     void set(const char* operation, const std::string& key, VLUserDataItem item, bool saveNow);
 
     std::map<std::string, VLUserDataItem> items_;
+    bool unsaved_ = false;
 };

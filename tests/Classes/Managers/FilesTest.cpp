@@ -84,7 +84,8 @@ TEST_F(Files, AHostileNameWritesAndDeletesNothingOutsideAFolderOfItsOwn) {
                                          "krv_user_kits.db",
                                          "recent_kits.json",
                                          "playTimeline.svg",
-                                         "user_data.dat"}) {
+                                         "user_data.dat",
+                                         "user_data.dat.unreadable"}) {
         SCOPED_TRACE(name);
         auto* song = engine::create<KRVKit>();
         song->setName(name);

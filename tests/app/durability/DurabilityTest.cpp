@@ -165,6 +165,10 @@ protected:
                 for (std::size_t kind = 0; kind < saves().size(); ++kind) {
                     attempt(app, kind, [&] { fill(room); });
                     empty();
+                    // What could not be saved is said in an alert, which the user answers.
+                    app.step();
+                    if (test::Ui::isShowing("btn0"))
+                        test::Ui::tap("btn0");
                 }
             });
         }

@@ -1,5 +1,8 @@
 #include "Managers/KRV/KRVPadsAppManager.h"
+#include "Misc/VLDirectory.h"
 #include "Misc/VLExternalLink.h"
+#include "Misc/VLFile.h"
+#include "Misc/VLUserData.h"
 #include "Scene/VLLibrarySplashScene.h"
 #include "Scenes/KRV/KRVPadsScene.h"
 #include "Scenes/VLGdprScene.h"
@@ -111,6 +114,26 @@ TEST(StartUp, RemoteConfigPicksTheSeasonsSplashAndTheLongWalkthrough) {
     app.advance(1);
     EXPECT_EQ(VLBaseScene::running()->getPackageName(), "KRVlashScreenHalloween");
     EXPECT_THAT(Ui::showingTexts(), Contains("Best with wired headphones"));
+}
+
+TEST(StartUp, ProgressThatCannotBeSavedIsSaidOnceAndSavedAtTheNextChangeThatCan) {
+    constexpr auto Unsaved = "Your progress could not be saved. The storage may be full.";
+    const auto saysUnsaved = [Unsaved] { return testing::Value(Ui::showingTexts(), Contains(Unsaved)); };
+    test::App app({.launch = false});
+    ASSERT_TRUE(VLDirectory::create(app.path("user_data.dat")));
+    app.launch();
+
+    ASSERT_TRUE(app.stepUntil(saysUnsaved));
+    EXPECT_FALSE(isRunning<VLSplashScene>());
+    Ui::tap("btn0");
+    app.goToPads();
+    VLPadsAppManager::shared()->incrementKitSelectionsCount();
+    app.advance(1);
+    EXPECT_FALSE(saysUnsaved());
+
+    ASSERT_TRUE(VLDirectory::remove(app.path("user_data.dat")));
+    VLUserData::shared()->setBool("probe", true, false);
+    EXPECT_TRUE(VLFile::exists(app.path("user_data.dat")));
 }
 
 TEST(StartUp, TheLibrarysOwnScenesLeadOn) {

@@ -1,6 +1,7 @@
 #include "Misc/VLColor.h"
 #include "Misc/VLCrypto.h"
 #include "Misc/VLDirectory.h"
+#include "Misc/VLEventBus.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLJsonFile.h"
 #include "Misc/VLUserData.h"
@@ -68,6 +69,47 @@ TEST_F(Storage, UserDataIsPlainAesOfCompactJsonAndComesBack) {
     data.restore();
     data.restore("[1]");
     EXPECT_EQ(data.getInt64("d", 0), 1LL << 40);
+}
+
+TEST_F(Storage, UserDataThatCannotBeReadIsKeptAsideBeforeAnythingIsSaved) {
+    VLUserData& data = *VLUserData::shared();
+    std::string notJson, notAnObject;
+    ASSERT_TRUE(VLCrypto::encrypt("{\"a\":", notJson) && VLCrypto::encrypt("[1]", notAnObject));
+    const std::string damaged[] = {"another key's bytes", notJson, notAnObject};
+    for (const std::string& bytes : damaged) {
+        write("user_data.dat", bytes);
+        data.restore();
+        data.setInt("a", 1, true);
+    }
+    EXPECT_EQ(read("user_data.dat.unreadable"), damaged[0]);
+    EXPECT_EQ(read("user_data.dat.unreadable-2"), damaged[1]);
+    EXPECT_EQ(read("user_data.dat.unreadable-3"), damaged[2]);
+    data.restore();
+    EXPECT_EQ(data.getInt("a", 0), 1);
+    EXPECT_FALSE(VLFile::exists(engine.path("user_data.dat.unreadable-4")));
+}
+
+TEST_F(Storage, AFailedSaveOfUserDataIsToldOnceAndTriedAgainAtTheNextChange) {
+    VLUserData& data = *VLUserData::shared();
+    int told = 0;
+    VLEventTokens tokens;
+    tokens.listen<velmolib::Event::UserDataNotSaved>([&] { ++told; });
+
+    ASSERT_TRUE(VLDirectory::create(engine.path("user_data.dat")));
+    EXPECT_FALSE(data.save());
+    data.setInt("a", 1, true);
+    data.setInt("b", 2, false);
+    EXPECT_EQ(told, 1);
+
+    ASSERT_TRUE(VLDirectory::remove(engine.path("user_data.dat")));
+    data.setInt("c", 3, false);
+    data.clear();
+    data.restore();
+    EXPECT_EQ(data.getInt("c", 0), 3);
+
+    ASSERT_TRUE(VLFile::remove(engine.path("user_data.dat")) && VLDirectory::create(engine.path("user_data.dat")));
+    data.setInt("d", 4, true);
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(Storage, AFailedWriteKeepsTheOldFile) {

@@ -1,0 +1,34 @@
+#include "UI/VLUnsavedDataAlert.h"
+
+#include "Misc/VLLocalization.h"
+#include "Misc/VLUserData.h"
+#include "Scene/VLAppSplashScene.h"
+#include "Scene/VLBaseSceneEvents.h"
+#include "Scene/VLLibrarySplashScene.h"
+#include "UI/VLAlertComponent.h"
+#include "engine/Director.h"
+
+VLUnsavedDataAlert* VLUnsavedDataAlert::shared() {
+    static auto* const instance = new VLUnsavedDataAlert;
+    return instance;
+}
+
+void VLUnsavedDataAlert::initialize() {
+    tokens_.clear();
+    tokens_.listen<velmolib::Event::UserDataNotSaved>([this] {
+        due_ = true;
+        showWhenPossible();
+    });
+    tokens_.listen<VLBaseSceneChangeSceneEvent>([this] { showWhenPossible(); });
+}
+
+void VLUnsavedDataAlert::showWhenPossible() {
+    auto* scene = dynamic_cast<VLBaseScene*>(engine::Director::shared()->getTopScene());
+    // A splash would take the message with it before it could be read.
+    if (!due_ || !scene || dynamic_cast<velmolib::VLAppSplashScene*>(scene) ||
+        dynamic_cast<velmolib::VLSplashScene*>(scene))
+        return;
+    due_ = false;
+    VLAlertComponent::showMessage(VLLocalization::get("app.messages.error"),
+                                  VLLocalization::get("app.messages.progress_not_saved"));
+}
