@@ -106,7 +106,7 @@ void VLPadsAppManager::loadUserKits() {
     }
 }
 
-void VLPadsAppManager::saveUserKitsDB() {
+bool VLPadsAppManager::saveUserKitsDB() {
     auto document = VLJson::document();
     auto kits = VLJson::array();
     for (const auto& [id, kit] : getDatabase()->getUserKitsTable()) {
@@ -114,7 +114,24 @@ void VLPadsAppManager::saveUserKitsDB() {
             VLJson::append(document, kits, userKitParser_->toJson(kit, document));
     }
     VLJson::set(document, UserKitsKey, kits);
-    VLDebug::ensure(VLJson::save(document, getPathResolver()->getUserKitDBPath()), "Could not save the user kits.");
+    const bool saved = VLJson::save(document, getPathResolver()->getUserKitDBPath());
+    VLDebug::ensure(saved, "Could not save the user kits.");
+    return saved;
+}
+
+bool VLPadsAppManager::storeUserKit(VLUserKit* kit) {
+    VLPadsDBManager* database = getDatabase();
+    const VLUserKit* stored = database->getUserKit(kit->getId());
+    const engine::RefPtr<VLUserKit> before = stored ? engine::makeRef<VLUserKit>(*stored) : nullptr;
+    database->addOrUpdateUserKit(kit);
+    if (saveUserKitsDB())
+        return true;
+    // A kit that is not in the file would be gone after a restart, so it is not shown as kept now.
+    if (before)
+        database->addOrUpdateUserKit(before);
+    else
+        database->deleteUserKit(kit);
+    return false;
 }
 
 VLPadsApi* VLPadsAppManager::getApi() const {

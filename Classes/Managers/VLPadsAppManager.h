@@ -23,6 +23,7 @@ class VLPadsDBManager;
 class VLPadsPathResolver;
 class VLSkinManager;
 class VLTimer;
+class VLUserKit;
 class VLUserKitJsonParser;
 
 /// The app manager of a drum-pad app: the start-up sequence, the selected kit, and the counters and
@@ -83,8 +84,11 @@ public:
     void saveSelectedKitById(const std::string& id);
     /// Flips the favourite flag, posts `velmolib::Event::DbUpdated` and saves the catalogue.
     void favoriteKit(VLPadsKit* kit);
-    /// Writes the user-kits file.
-    void saveUserKitsDB();
+    /// Writes the user-kits file. False, with the old file kept, when it cannot be written.
+    bool saveUserKitsDB();
+    /// Puts the kit into the user-kits table and writes the file. When that fails the table is left as it was, and the
+    /// result is false.
+    bool storeUserKit(VLUserKit* kit);
     /// Sets every catalogue kit's downloaded flag by what is on disk.
     void updateDownloadedKits();
     /// Unzips an archive into the kit's folder. False unless that leaves a whole kit.

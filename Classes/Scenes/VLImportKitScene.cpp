@@ -6,8 +6,10 @@
 #include "Managers/VLPadsDBManager.h"
 #include "Managers/VLPadsPathResolver.h"
 #include "Misc/VLDebug.h"
+#include "Misc/VLLocalization.h"
 #include "Misc/VLPath.h"
 #include "Strategies/VLPadsAppStrategy.h"
+#include "UI/VLAlertComponent.h"
 #include "ui/TextInput.h"
 
 namespace {
@@ -74,7 +76,9 @@ void VLImportKitScene::importKit() {
     if (!kit_)
         return;
     VLPadsAppManager& app = *VLPadsAppManager::shared();
-    app.getDatabase()->addOrUpdateUserKit(kit_);
-    app.saveUserKitsDB();
+    if (!app.storeUserKit(kit_)) {
+        return VLAlertComponent::showMessage(VLLocalization::get("app.messages.error"),
+                                             VLLocalization::get("app.screen.import_kit.failed"));
+    }
     app.getAppStrategy()->onKitCreated(app.getDatabase()->getUserKit(kit_->getId()));
 }

@@ -162,9 +162,7 @@ void VLSaveKitComponent::onPadProcessed(bool rendered) {
     VLDirectory::remove(stagingFolder());
     saving_ = false;
     VLLoadComponent::hide();
-    if (installed) {
-        finishSave();
-    } else {
+    if (!installed || !finishSave()) {
         VLAlertComponent::showMessage(VLLocalization::get("app.messages.error"),
                                       VLLocalization::get("app.screen.save_kit.failed"));
     }
@@ -205,15 +203,21 @@ bool VLSaveKitComponent::stageOtherFiles(const std::string& folder) const {
     return true;
 }
 
-void VLSaveKitComponent::finishSave() {
+bool VLSaveKitComponent::finishSave() {
     VL_TRACE();
     VLPadsDBManager* database = app().getDatabase();
-    database->addOrUpdateUserKit(engine::makeRef<VLUserKit>(*kit_));
+    const bool isNew = !database->getUserKit(kit_->getId());
+    if (!app().storeUserKit(engine::makeRef<VLUserKit>(*kit_))) {
+        // No record names the new kit's folder, so nothing would ever find or remove it.
+        if (isNew)
+            VLDirectory::remove(app().getPathResolver()->getRootPathForCreateKit(kit_));
+        return false;
+    }
     VLUserKit* stored = database->getUserKit(kit_->getId());
     stored->pads.clear();
     app().getKitPadsParser()->parse(stored);
-    app().saveUserKitsDB();
 
     app().getAppStrategy()->onKitCreated(stored);
     VLAnalyticsEvent("kit_creation_save_kit").set("is_editing", editing_).send();
+    return true;
 }

@@ -34,7 +34,8 @@ private:
     bool installFiles();
     /// Whatever else the kit's folder holds goes on to the new one.
     bool stageOtherFiles(const std::string& folder) const;
-    void finishSave();
+    /// False when the kit's record could not be stored.
+    bool finishSave();
     std::string getSoundPath(int index) const;
 
     VLInputTextButton* nameInput_ = nullptr;

@@ -291,6 +291,32 @@ TEST_F(KitEditor, AnEditSurvivesAFailedSaveAndPadsThatTradeSounds) {
     EXPECT_THAT(VLPadsAppManager::shared()->getDatabase()->getUserKits(), SizeIs(2));
 }
 
+TEST_F(KitEditor, AKitWhoseRecordCannotBeStoredIsReportedAndLeavesNothing) {
+    const auto folders = [this] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(app.path()))
+            names.insert(entry.path().filename());
+        return names;
+    };
+    const std::string records = VLPadsAppManager::shared()->getPathResolver()->getUserKitDBPath();
+    ASSERT_TRUE(VLDirectory::create(records));
+    const auto before = folders();
+    editor.addTone(0, 400);
+    editor.describe("Kept");
+    editor.tap("saveForm.n33");
+    EXPECT_TRUE(Editor::shows("could not be saved"));
+    EXPECT_THAT(VLPadsAppManager::shared()->getDatabase()->getUserKits(), IsEmpty());
+    EXPECT_THAT(app.events("kit_creation_save_kit"), IsEmpty());
+    EXPECT_EQ(folders(), before);
+
+    editor.tap("btn0");
+    ASSERT_TRUE(VLDirectory::remove(records));
+    const VLUserKit* kit = editor.save();
+    ASSERT_TRUE(kit);
+    EXPECT_EQ(kit->getName(), "Kept");
+    EXPECT_TRUE(VLFile::exists(records));
+}
+
 TEST_F(KitEditor, AnEditTakesTheKitsPlaceWholeOrNotAtAll) {
     VLUserKit* kit = saveThreeTones("Whole");
     // The new pad's sound is the last to be put in place, and cannot go where there is a folder.

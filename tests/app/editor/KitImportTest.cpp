@@ -3,6 +3,7 @@
 #include "Managers/VLPadsAppManager.h"
 #include "Managers/VLPadsDBManager.h"
 #include "Managers/VLPadsPathResolver.h"
+#include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Scenes/VLImportKitScene.h"
 #include "engine/Director.h"
@@ -107,6 +108,27 @@ TEST(KitImport, OnlyTheLatestLinksKitCanBeImported) {
     editor.type("link", "ABC");
     editor.tap("btnClose");
     EXPECT_EQ(engine::Director::shared()->getSceneCount(), 1u);
+}
+
+TEST(KitImport, AKitWhoseRecordCannotBeStoredIsReportedAndNotImported) {
+    App app;
+    app.goToPads();
+    Editor editor(app);
+    app.service->answer("/api/userKits/ABC", 200, R"({"key": "k1", "name": "First"})");
+    const std::string records = VLPadsAppManager::shared()->getPathResolver()->getUserKitDBPath();
+    ASSERT_TRUE(VLDirectory::create(records));
+    openImport(app, "ABC");
+    ASSERT_TRUE(showsKit(app));
+    editor.tap("btnImport");
+    EXPECT_TRUE(Editor::shows("could not be imported"));
+    EXPECT_THAT(VLPadsAppManager::shared()->getDatabase()->getUserKits(), IsEmpty());
+    EXPECT_EQ(engine::Director::shared()->getSceneCount(), 2u);
+
+    editor.tap("btn0");
+    ASSERT_TRUE(VLDirectory::remove(records));
+    editor.tap("btnImport");
+    EXPECT_TRUE(VLPadsAppManager::shared()->getDatabase()->getUserKit("k1"));
+    EXPECT_TRUE(VLFile::exists(records));
 }
 
 TEST(KitImport, AKitWhoseDownloadFailedIsStillToBeDownloadedAfterARestart) {
