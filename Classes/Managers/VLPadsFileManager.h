@@ -2,6 +2,7 @@
 
 #include "Models/VLDeviceSound.h"
 
+#include <string>
 #include <vector>
 
 class VLKit;
@@ -14,8 +15,13 @@ public:
     /// Removes the kit's folder, and a user kit's record too. Posts `velmolib::Event::DbUpdated`.
     void deleteKit(VLKit* kit) const;
     /// The saved recordings, each a `VLSoundFile` with the path of its audio in the recordings folder. Leaves out those
-    /// whose description is unreadable, whose name is no plain file name or whose audio is not there.
+    /// whose description names no plain file name or audio that is not there. Audio that no description names is listed
+    /// too, once it decodes, and its description is written again from it.
     std::vector<engine::RefPtr<VLDeviceSound>> getRecordings() const;
+    /// A recording's description made from its audio alone: the day `datedBy` was last written and the audio's length.
+    /// Null when the audio does not decode.
+    static engine::RefPtr<VLSoundFile> describeAudio(const std::string& name, const std::string& audio,
+                                                     const std::string& datedBy);
     /// Removes the description and the audio file that lie in the recordings folder under the recording's name.
     void deleteRecording(const VLSoundFile* recording) const;
     /// The kit's pad sounds. Reads the pads data file when the kit has no pads yet.

@@ -1,17 +1,14 @@
 #include "Migrations/VLRecordingsMigration.h"
 
-#include "Audio/Juce/VLJuceHelper.h"
 #include "Managers/VLPadsAppManager.h"
+#include "Managers/VLPadsFileManager.h"
 #include "Managers/VLPadsPathResolver.h"
-#include "Misc/VLDateTimeFormatter.h"
 #include "Misc/VLDebug.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
 #include "Misc/VLPath.h"
 #include "Models/Parsers/VLRecordingParser.h"
 #include "engine/FileUtils.h"
-
-#include <sys/stat.h>
 
 #include <map>
 
@@ -32,13 +29,6 @@ std::map<std::string, OldRecording> findRecordings(const std::string& folder) {
             recordings[VLPath::fileNameWithoutExtension(path)].audio = path;
     }
     return recordings;
-}
-
-// Not every file system keeps a creation time, and a recording is not written to again.
-std::string getCreationDate(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 ? VLDateTimeFormatter::date(status.st_mtime)
-                                            : VLDateTimeFormatter::currentDate();
 }
 
 } // namespace
@@ -63,13 +53,7 @@ bool VLRecordingsMigration::moveRecording(const std::string& name, const std::st
     if (VLFile::exists(audio) || VLFile::exists(description) || !VLFile::copy(source, audio))
         return false;
 
-    if (const auto seconds = VLJuceHelper::getDuration(audio)) {
-        const auto recording = engine::makeRef<VLSoundFile>();
-        recording->setName(name);
-        recording->setFilePath(audio);
-        recording->setDate(getCreationDate(source));
-        recording->setDuration(VLDateTimeFormatter::fromMillis(static_cast<float>(*seconds)));
-
+    if (const auto recording = VLPadsFileManager::describeAudio(name, audio, source)) {
         auto document = VLJson::document();
         if (!VLJson::save(VLRecordingParser().toJson(recording, document), description)) {
             VLFile::remove(audio);

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/time.h>
+
 namespace {
 
 using test::Ui;
@@ -100,6 +102,36 @@ TEST_F(Recordings, OnlyThoseWithTheirAudioInTheFolderAreListed) {
     EXPECT_EQ(Ui::text(row(0) + ".titleTime"), "00:04");
     EXPECT_FALSE(shows("No recordings yet"));
     EXPECT_NEAR(play(nameAt(0) == "Moved" ? 0 : 1), 440, 5);
+}
+
+TEST_F(Recordings, AudioWhoseDescriptionIsDamagedOrGoneIsListedAndDescribedAgain) {
+    save("Damaged", 660, 3);
+    VLFile::writeString("{\"name\": ", file("Damaged.json"));
+    test::Clip::tone(440, 2).write(file("Undescribed.wav"));
+    // 12:00 UTC on 2 January 2026, the same day wherever the test runs.
+    const timeval twoJanuary[] = {{1767355200, 0}, {1767355200, 0}};
+    ASSERT_EQ(utimes(file("Undescribed.wav").c_str(), twoJanuary), 0);
+    save("Kept");
+    describe("Borrowed.json", "Kept", file("Kept.flac"));
+    test::Clip::tone(440, 1).write(file("Borrowed.flac"));
+    VLFile::writeString("not audio", file("Noise.flac"));
+    open();
+
+    EXPECT_THAT(names(), UnorderedElementsAre("Damaged", "Undescribed", "Kept", "Kept", "Borrowed"));
+    for (int index = 0; index < list().getItemCount(); ++index) {
+        if (nameAt(index) == "Undescribed") {
+            EXPECT_EQ(Ui::text(row(index) + ".date"), "2026-01-02");
+            EXPECT_EQ(Ui::text(row(index) + ".titleTime"), "00:02");
+            EXPECT_NEAR(play(index), 440, 5);
+        }
+    }
+    rapidjson::Document description;
+    ASSERT_TRUE(VLJson::parseFile(file("Damaged.json"), description));
+    EXPECT_EQ(VLRecordingParser().parse(description)->getDuration(), "00:03");
+    ASSERT_TRUE(VLJson::parseFile(file("Borrowed.json"), description));
+    EXPECT_EQ(VLRecordingParser().parse(description)->getName(), "Kept");
+    EXPECT_TRUE(VLFile::exists(file("Undescribed.json")));
+    EXPECT_FALSE(VLFile::exists(file("Noise.json")));
 }
 
 TEST_F(Recordings, OnePlaysAtATimeUntilItIsStoppedEndsOrTheScreenIsLeft) {
