@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* RecordingsFolder = "Recordings";
 constexpr const char* TempFolder = "TempFiles";
+constexpr const char* UserKitsFolder = "UserKits";
 
 bool isUserKit(const VLKit* kit) {
     return dynamic_cast<const VLUserKit*>(kit) != nullptr;
@@ -42,7 +43,16 @@ std::string getTempFilePath(const std::string& name) {
 } // namespace
 
 std::string VLPadsPathResolver::getKitPath(const VLKit* kit) const {
-    const std::string& name = isUserKit(kit) ? kit->getId() : kit->getName();
+    if (isUserKit(kit))
+        return VLDirectory::getWritablePath() + UserKitsFolder + "/" + makeFileName(kit->getId()) + "/";
+    return getTopFolderPath(kit->getName());
+}
+
+std::string VLPadsPathResolver::getFormerUserKitPath(const VLUserKit* kit) const {
+    return getTopFolderPath(kit->getId());
+}
+
+std::string VLPadsPathResolver::getTopFolderPath(const std::string& name) const {
     return VLDirectory::getWritablePath() + (isReservedName(name) ? makeSubstitute(name) : makeFileName(name)) + "/";
 }
 
@@ -55,8 +65,8 @@ bool VLPadsPathResolver::isReservedName(const std::string& name) const {
 }
 
 std::vector<std::string> VLPadsPathResolver::getReservedNames() const {
-    return {RecordingsFolder,           TempFolder,           "temp", "images",  "user_data.dat",
-            "user_data.dat.unreadable", "remote_config.json", "logs", ".service"};
+    return {RecordingsFolder,           TempFolder,           UserKitsFolder, "temp",    "images", "user_data.dat",
+            "user_data.dat.unreadable", "remote_config.json", "logs",         ".service"};
 }
 
 std::string VLPadsPathResolver::getKitFilePath(const VLKit* kit, const std::string& stem,

@@ -11,7 +11,10 @@ class VLUserKit;
 /// not a plain file name never leads out of its folder: a substitute made from it takes its place.
 class VLPadsPathResolver : public VLPathResolver {
 public:
+    /// User kits have a folder of their own, so a user kit's id and a catalogue kit's name never lead to one folder.
     std::string getKitPath(const VLKit* kit) const override;
+    /// Where a user kit was kept when user kits lay beside the catalogue's.
+    std::string getFormerUserKitPath(const VLUserKit* kit) const;
     std::string getUnzipDestination(const VLKit* kit) const;
     std::string getRootPathForCreateKit(const VLKit* kit) const;
     /// The pads data file.
@@ -60,6 +63,8 @@ protected:
 
 private:
     bool isReservedName(const std::string& name) const;
+    /// A folder directly in the writable folder. Ends in "/".
+    std::string getTopFolderPath(const std::string& name) const;
     /// Ends in "/".
     std::string getSoundsFolder(const VLKit* kit) const;
 };

@@ -171,6 +171,9 @@ void VLSaveKitComponent::onPadProcessed(bool rendered) {
 bool VLSaveKitComponent::installFiles() {
     // The staging folder becomes the kit's in one step: a kit that is half old and half new would pass for whole.
     const std::string folder = app().getPathResolver()->getRootPathForCreateKit(kit_);
+    // It ends in "/", and lies in a folder of all user kits that may not be there yet.
+    std::error_code failure;
+    std::filesystem::create_directories(std::filesystem::path(folder).parent_path().parent_path(), failure);
     auto document = VLJson::document();
     app().getKitPadsParser()->toJson(kit_, document);
     if (!VLJson::save(document, staged(app().getPathResolver()->getDataJsonPath(kit_))) || !stageOtherFiles(folder) ||

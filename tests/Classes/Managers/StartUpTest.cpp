@@ -1,5 +1,6 @@
 #include "support/AppManagerFixture.h"
 
+#include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 
 using testing::ElementsAre;
@@ -100,6 +101,38 @@ TEST_F(StartUp, GoesOnOverDamagedFiles) {
     EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2"));
     EXPECT_THAT(ids(db()->getUserKits()), ElementsAre("u-1"));
     EXPECT_THAT(app_->getRecentKits(), ElementsAre("2"));
+}
+
+TEST_F(StartUp, UserKitsStoredBesideTheCatalogueKitsMoveToFoldersOfTheirOwn) {
+    start();
+    // As they used to lie: each directly in the writable folder, and the second in the folder of its namesake.
+    write(engine.path("u-1/u-1.txt"), PadsData);
+    write(engine.path("u-1/pad1_p.ogg"), "snare");
+    write(engine.path("Night Drive/Night Drive.txt"), PadsData);
+    write(engine.path("Night Drive/pad1_p.ogg"), "kick");
+    write(engine.path("krv_user_kits.db"), R"({"result": [{"key": "u-1"}, {"key": "Night Drive"}]})");
+    write(paths()->getDataJsonPath(kit("2")), PadsData);
+    write(paths()->getSoundPath(kit("2"), 0, "p"), "catalogue");
+    write(paths()->getTutorialPath(kit("2")), "{}");
+
+    for (int run = 0; run < 2; ++run) {
+        start();
+        const std::pair<const char*, const char*> sounds[] = {{"u-1", "snare"}, {"Night Drive", "kick"}};
+        for (const auto& [id, sound] : sounds) {
+            VLUserKit* own = db()->getUserKit(id);
+            ASSERT_TRUE(own && own->isDownloaded()) << id;
+            EXPECT_EQ(VLFile::readString(app_->getFileManager()->getSoundFiles(own).at(0)->getFilePath()), sound);
+        }
+        EXPECT_FALSE(VLDirectory::exists(engine.path("u-1")));
+        EXPECT_TRUE(kit("2")->isDownloaded());
+    }
+
+    app_->getFileManager()->deleteKit(db()->getUserKit("Night Drive"));
+    EXPECT_EQ(VLFile::readString(paths()->getSoundPath(kit("2"), 0, "p")), "catalogue");
+    EXPECT_TRUE(VLFile::exists(paths()->getTutorialPath(kit("2"))));
+    start();
+    EXPECT_TRUE(kit("2")->isDownloaded());
+    EXPECT_THAT(ids(db()->getUserKits()), ElementsAre("u-1"));
 }
 
 TEST_F(StartUp, ASelectedKitThatIsGoneGivesWayToTheDefaultKit) {

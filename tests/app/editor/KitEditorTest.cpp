@@ -279,7 +279,7 @@ TEST_F(KitEditor, AnEditSurvivesAFailedSaveAndPadsThatTradeSounds) {
     EXPECT_EQ(editor.save(), kit);
     EXPECT_EQ(kit->getName(), "Traded");
     EXPECT_THAT(kit->pads, ElementsAre(Key(0), Key(1), Key(3)));
-    EXPECT_THAT(VLDirectory::getFileNames(app.path(kit->getId())), SizeIs(4));
+    EXPECT_THAT(VLDirectory::getFileNames(VLPadsAppManager::shared()->getPathResolver()->getKitPath(kit)), SizeIs(4));
     EXPECT_NEAR(pitchOf(editor.play(0)), 600, 6);
     EXPECT_NEAR(pitchOf(editor.play(1)), 400, 4);
     EXPECT_THAT(app.events("kit_creation_save_kit").back(), ElementsAre("is_editing=true"));
@@ -292,22 +292,23 @@ TEST_F(KitEditor, AnEditSurvivesAFailedSaveAndPadsThatTradeSounds) {
 }
 
 TEST_F(KitEditor, AKitWhoseRecordCannotBeStoredIsReportedAndLeavesNothing) {
-    const auto folders = [this] {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(app.path()))
-            names.insert(entry.path().filename());
-        return names;
+    const auto userKitFolders = [] {
+        const auto probe = engine::makeRef<VLUserKit>();
+        probe->setId("probe");
+        const std::filesystem::path all =
+            std::filesystem::path(VLPadsAppManager::shared()->getPathResolver()->getKitPath(probe)).parent_path();
+        std::error_code missing;
+        return std::distance(std::filesystem::directory_iterator(all.parent_path(), missing), {});
     };
     const std::string records = VLPadsAppManager::shared()->getPathResolver()->getUserKitDBPath();
     ASSERT_TRUE(VLDirectory::create(records));
-    const auto before = folders();
     editor.addTone(0, 400);
     editor.describe("Kept");
     editor.tap("saveForm.n33");
     EXPECT_TRUE(Editor::shows("could not be saved"));
     EXPECT_THAT(VLPadsAppManager::shared()->getDatabase()->getUserKits(), IsEmpty());
     EXPECT_THAT(app.events("kit_creation_save_kit"), IsEmpty());
-    EXPECT_EQ(folders(), before);
+    EXPECT_EQ(userKitFolders(), 0);
 
     editor.tap("btn0");
     ASSERT_TRUE(VLDirectory::remove(records));

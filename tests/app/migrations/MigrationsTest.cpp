@@ -86,8 +86,9 @@ TEST_F(Migrations, OldKitsAreRegisteredNamedByTheServerAndPlay) {
 
     run(kits);
     EXPECT_TRUE(kits.isComplete());
-    EXPECT_THAT(filesIn("a-a-a-a-a"),
-                UnorderedElementsAre("Sounds", "a-a-a-a-a.txt", "p.aupreset", "pad1_p.wav", "pad2_p.wav"));
+    EXPECT_THAT(VLDirectory::getFileNames(manager().getPathResolver()->getKitPath(userKit("a-a-a-a-a"))),
+                UnorderedElementsAre("a-a-a-a-a.txt", "p.aupreset", "pad1_p.wav", "pad2_p.wav"));
+    EXPECT_THAT(filesIn("a-a-a-a-a"), UnorderedElementsAre("Sounds"));
     EXPECT_THAT(filesIn("a-a-a-a-a/Sounds"), UnorderedElementsAre("pad3_p.wav"));
     EXPECT_THAT(filesIn("three-dashes-are-few"), UnorderedElementsAre("Sounds"));
     EXPECT_THAT(filesIn("a-song-with-four-dashes"), UnorderedElementsAre("Sounds"));
@@ -118,17 +119,20 @@ TEST_F(Migrations, APadsDataFileReachesNothingOutsideItsKit) {
 
 TEST_F(Migrations, AKitThatCouldNotBeMovedIsFinishedByTheNextRun) {
     writeOldKit("a-a-a-a-a");
-    write("a-a-a-a-a/pad2_p.wav/in the way", "x");
+    const auto placeholder = engine::makeRef<VLUserKit>();
+    placeholder->setId("a-a-a-a-a");
+    const std::string folder = manager().getPathResolver()->getKitPath(placeholder);
+    ASSERT_TRUE(VLDirectory::create(folder + "pad2_p.wav"));
     run(kits);
     EXPECT_FALSE(kits.isComplete());
     EXPECT_EQ(userKit("a-a-a-a-a"), nullptr);
     EXPECT_THAT(filesIn("a-a-a-a-a/Sounds"), UnorderedElementsAre("a-a-a-a-a.txt", "pad2_p.wav"));
 
-    VLDirectory::remove(app.path("a-a-a-a-a/pad2_p.wav"));
+    VLDirectory::remove(folder + "pad2_p.wav");
     run(kits);
     EXPECT_TRUE(kits.isComplete());
     EXPECT_NE(userKit("a-a-a-a-a"), nullptr);
-    EXPECT_THAT(filesIn("a-a-a-a-a"), UnorderedElementsAre("Sounds", "a-a-a-a-a.txt", "pad1_p.wav", "pad2_p.wav"));
+    EXPECT_THAT(VLDirectory::getFileNames(folder), UnorderedElementsAre("a-a-a-a-a.txt", "pad1_p.wav", "pad2_p.wav"));
 }
 
 TEST_F(Migrations, AKitIsOnRecordBeforeTheNextOneIsMoved) {
