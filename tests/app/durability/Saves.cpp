@@ -127,7 +127,7 @@ std::string takeName(int number) {
 }
 
 void record(App& app, int number) {
-    // A kill between the audio and its description leaves audio that is not listed, and the app asks to replace it.
+    // A kill between the audio and its description leaves the audio, which the app would ask to replace.
     VLFile::remove(app.path("Recordings/" + takeName(number) + ".flac"));
     app.goToPads();
     app.advance(1);
