@@ -117,8 +117,8 @@ TEST(StartUp, RemoteConfigPicksTheSeasonsSplashAndTheLongWalkthrough) {
 }
 
 TEST(StartUp, ProgressThatCannotBeSavedIsSaidOnceAndSavedAtTheNextChangeThatCan) {
-    constexpr auto Unsaved = "Your progress could not be saved. The storage may be full.";
-    const auto saysUnsaved = [Unsaved] { return testing::Value(Ui::showingTexts(), Contains(Unsaved)); };
+    static constexpr auto Unsaved = "Your progress could not be saved. The storage may be full.";
+    const auto saysUnsaved = [] { return testing::Value(Ui::showingTexts(), Contains(Unsaved)); };
     test::App app({.launch = false});
     ASSERT_TRUE(VLDirectory::create(app.path("user_data.dat")));
     app.launch();
