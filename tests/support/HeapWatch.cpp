@@ -14,13 +14,20 @@ namespace {
 
 // The default model would allocate on a thread's first use.
 [[gnu::tls_model("initial-exec")]] thread_local unsigned heapCalls = 0;
+[[gnu::tls_model("initial-exec")]] thread_local std::size_t largest = 0;
+
+void count(std::size_t bytes) {
+    ++heapCalls;
+    if (bytes > largest)
+        largest = bytes;
+}
 
 } // namespace
 
 #ifdef SANITIZER_OWNS_THE_HEAP
 
-extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
-    ++heapCalls;
+extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t bytes) {
+    count(bytes);
 }
 
 extern "C" void __sanitizer_free_hook(const volatile void*) {
@@ -37,17 +44,17 @@ void* __libc_realloc(void* block, std::size_t size);
 void __libc_free(void* block);
 
 void* malloc(std::size_t size) noexcept {
-    ++heapCalls;
+    count(size);
     return __libc_malloc(size);
 }
 
-void* calloc(std::size_t count, std::size_t size) noexcept {
-    ++heapCalls;
-    return __libc_calloc(count, size);
+void* calloc(std::size_t items, std::size_t size) noexcept {
+    count(items * size);
+    return __libc_calloc(items, size);
 }
 
 void* realloc(void* block, std::size_t size) noexcept {
-    ++heapCalls;
+    count(size);
     return __libc_realloc(block, size);
 }
 
@@ -61,10 +68,16 @@ void free(void* block) noexcept {
 
 namespace test {
 
-HeapWatch::HeapWatch() : callsBefore_(heapCalls) {}
+HeapWatch::HeapWatch() : callsBefore_(heapCalls) {
+    largest = 0;
+}
 
 int HeapWatch::calls() const {
     return static_cast<int>(heapCalls - callsBefore_);
+}
+
+std::size_t HeapWatch::largestBlock() const {
+    return largest;
 }
 
 } // namespace test

@@ -44,6 +44,11 @@ Surface loadSurface(std::string_view bytes) {
 } // namespace
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+    // The decoders would take the memory for every pixel first, and a small file can claim a great many.
+    const auto extent = readExtent(bytes);
+    constexpr auto Longest = static_cast<std::uint32_t>(MaxSide);
+    if (!extent || extent->width < 1 || extent->height < 1 || extent->width > Longest || extent->height > Longest)
+        return std::nullopt;
     startCodecs();
     const Surface loaded = loadSurface(bytes);
     if (!loaded || loaded->w < 1 || loaded->h < 1 || loaded->w > MaxSide || loaded->h > MaxSide)
