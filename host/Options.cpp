@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "Misc/VLString.h"
+#include "engine/Network.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,6 +35,12 @@ void setAudioBlock(Options& options, const std::string& text) {
                                        "--audio-block takes a number of frames");
 }
 
+void setService(Options& options, const std::string& url) {
+    if (const std::string problem = engine::network::findUrlProblem(url); !problem.empty())
+        throw std::runtime_error("--service takes an http or https URL (" + problem + ")");
+    options.serviceUrl = url;
+}
+
 template <bool Options::*Flag>
 void setFlag(Options& options, const std::string&) {
     options.*Flag = true;
@@ -57,8 +64,7 @@ const Option Known[] = {
      setPath<&Options::dataFolder>},
     {"--size", "WxH", "the window's size in pixels (default: 9:16, fitted to the screen)", setSize},
     {"--audio-block", "N", "frames in a block of sound (default: 128); raise it if the sound crackles", setAudioBlock},
-    {"--service", "URL", "get songs from this server instead of the bundled one",
-     [](Options& options, const std::string& url) { options.serviceUrl = url; }},
+    {"--service", "URL", "get songs from this server instead of the bundled one", setService},
     {"--settings", "FILE", "a JSON file of base URLs, links, login and tokens", setPath<&Options::settingsFile>},
     {"--verbose", "", "write the log to the console", setFlag<&Options::verbose>},
     {"--version", "", "print the version and exit", setFlag<&Options::version>},

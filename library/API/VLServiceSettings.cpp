@@ -6,7 +6,7 @@
 bool VLServiceSettings::pointAt(std::string url) {
     while (url.ends_with('/'))
         url.pop_back();
-    if (!url.starts_with("http://") && !url.starts_with("https://"))
+    if (!engine::network::findUrlProblem(url).empty())
         return false;
 
     for (const char* key : {ApiUrl, FeedbackUrl, GeoCheckUrl, TestLabUrl})

@@ -23,6 +23,6 @@ struct VLServiceSettings {
     static constexpr const char* BundledUrl = "http://korvo.localhost";
 
     /// Sets every base URL to its place on one service, and has `BundledUrl` fetched from there too.
-    /// False, with nothing changed, when `url` is not an http or https URL.
+    /// False, with nothing changed, when `url` is not a well-formed http or https URL.
     static bool pointAt(std::string url);
 };

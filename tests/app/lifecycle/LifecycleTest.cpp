@@ -130,7 +130,9 @@ TEST(Program, RefusesWithOneClearLine) {
                                                          {"--size", "needs a value"},
                                                          {"--size 540", "WxH"},
                                                          {"--audio-block 3", "from 16 to 8192"},
-                                                         {"--service ftp://x", "http or https"},
+                                                         {"--service ftp://x", "http or https.*ftp"},
+                                                         {"--service http://[::1", "http or https.*IPv6"},
+                                                         {"--service http://localhost:65536", "http or https.*[Pp]ort"},
                                                          {"--settings " + file, "does not hold a JSON object"},
                                                          {"--data-dir " + file, "cannot write to"},
                                                          {"", "display"}};

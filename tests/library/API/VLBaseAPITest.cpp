@@ -125,7 +125,8 @@ TEST_F(VLBaseAPITest, TheBundledNameReachesWhicheverServiceIsInUse) {
         service.write("media/cover.json", content);
         EXPECT_EQ(exchange(client.makeRequest(Type::Get, stored)), content);
     }
-    EXPECT_FALSE(VLServiceSettings::pointAt("ftp://example.com"));
+    for (const char* malformed : {"ftp://example.com", "http://[::1", "http://example.com:65536"})
+        EXPECT_FALSE(VLServiceSettings::pointAt(malformed)) << malformed;
     EXPECT_TRUE(VLServiceSettings::pointAt("https://example.com/"));
     EXPECT_EQ(VLSettings::get(VLServiceSettings::KitStorageUrl), "https://example.com/kits/");
 }

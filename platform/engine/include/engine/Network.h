@@ -12,4 +12,7 @@ void setTrustedCertificates(const std::string& pemFile);
 /// outlive a server's address. Neither ends with "/".
 void setAlias(const std::string& alias, const std::string& target);
 
+/// Why `url` is no http or https URL that a transfer could start on, in a few words for a user; empty when it is one.
+std::string findUrlProblem(const std::string& url);
+
 } // namespace engine::network

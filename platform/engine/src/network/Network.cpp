@@ -2,7 +2,10 @@
 
 #include "network/Route.h"
 
+#include <curl/curl.h>
+
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace engine::network {
@@ -29,6 +32,19 @@ void setTrustedCertificates(const std::string& pemFile) {
 void setAlias(const std::string& alias, const std::string& target) {
     const std::lock_guard lock(settings().mutex);
     settings().aliases[alias] = target;
+}
+
+std::string findUrlProblem(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    if (!parts)
+        return curl_url_strerror(CURLUE_OUT_OF_MEMORY);
+    if (const CURLUcode code = curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME))
+        return curl_url_strerror(code);
+    char* scheme = nullptr;
+    curl_url_get(parts.get(), CURLUPART_SCHEME, &scheme, 0);
+    const std::string found = scheme ? scheme : "";
+    curl_free(scheme);
+    return found == "http" || found == "https" ? std::string() : "the scheme is " + found;
 }
 
 Route routeTo(const std::string& url) {
