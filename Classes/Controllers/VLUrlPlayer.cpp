@@ -37,7 +37,7 @@ void VLUrlPlayer::downloadFrom(const std::string& url, const std::string& localP
     downloadingUrl_ = url;
     downloadId_ = VLDownloader::shared()->downloadFile(
         url, localPath, [finish](const std::string&) { finish(true); },
-        [finish](int, const std::string&) { finish(false); });
+        [finish](int, const std::string&) { finish(false); }, {}, VLTransferLimits::Sound);
 }
 
 void VLUrlPlayer::playFrom(const std::string& path) {

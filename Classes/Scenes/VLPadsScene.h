@@ -181,7 +181,8 @@ private:
     void openVideo();
     void shareKit();
     void downloadKit(VLPadsKit* kit, Completion done);
-    void reportFailedDownload();
+    /// Tells the user why, with the downloader's error code.
+    void reportFailedDownload(int code);
     void restoreFullSpeed();
     engine::Size getOverlaySize() const;
 

@@ -55,11 +55,11 @@ void VLPadsScene::downloadKit(VLPadsKit* kit, Completion done) {
         held->setIsDownloaded(true);
         load();
     };
-    auto onError = [held, report = opening_.guard([this] { reportFailedDownload(); })](
+    auto onError = [held, report = opening_.guard([this](int code) { reportFailedDownload(code); })](
                        int code, const std::string& message) mutable {
         VLCrashAnalytics::shared()->log(BreadcrumbTag, "Download/Unzip Error code: " + std::to_string(code) +
                                                            ". message: " + message + " kit: " + held->getName());
-        report();
+        report(code);
     };
     VLDownloader::shared()->downloadZipFolder(
         pathResolver_->getDownloadUrl(kit), pathResolver_->getUnzipDestination(kit), std::move(onSuccess),
@@ -69,11 +69,11 @@ void VLPadsScene::downloadKit(VLPadsKit* kit, Completion done) {
         downloadTutorial(kit, true);
 }
 
-void VLPadsScene::reportFailedDownload() {
+void VLPadsScene::reportFailedDownload(int code) {
     loadComponent_->hideLoad();
     if (!engine::Director::shared()->isAnimationStopped()) {
         VLAlertComponent::showMessage(VLLocalization::get("app.messages.error"),
-                                      VLLocalization::get("app.general.check_network"));
+                                      VLLocalization::get(VLDownloader::getFailureTextKey(code)));
     }
 }
 

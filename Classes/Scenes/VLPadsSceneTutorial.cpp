@@ -90,9 +90,9 @@ void VLPadsScene::downloadTutorial(VLPadsKit* kit, bool silent) {
             isDownloadingTutorial_ = false;
             loadComponent_->hideLoad();
         });
-        onError = lifetime_.guard([this](int, const std::string&) {
+        onError = lifetime_.guard([this](int code, const std::string&) {
             isDownloadingTutorial_ = false;
-            reportFailedDownload();
+            reportFailedDownload(code);
         });
     }
     VLDownloader::shared()->downloadFile(pathResolver_->getTutorialDownloadUrl(kit),

@@ -4,6 +4,7 @@
 #include "Managers/VLPathResolver.h"
 #include "Misc/VLDebug.h"
 #include "Models/Parsers/VLFetchResponseJSONParser.h"
+#include "Network/VLTransferLimits.h"
 
 VLAPI::VLAPI(int version, std::string scopes) : version_(version), scopes_(std::move(scopes)) {}
 
@@ -13,6 +14,7 @@ std::string VLAPI::makeUrl(const std::string& path) {
 
 VLBaseAPI::Request VLAPI::fetchKits(std::int64_t since, std::function<void(VLFetchResponse*)> callback) {
     auto request = makeGETRequest(VLAppManager::shared()->getPathResolver()->getFetchUrlPath(since, version_, scopes_));
+    request->setMaxResponseBytes(VLTransferLimits::Catalogue);
     sendJSONRequest(
         request,
         [callback](const rapidjson::Document& document) {

@@ -2,6 +2,7 @@
 
 #include "Misc/VLDebug.h"
 #include "Misc/VLJson.h"
+#include "Network/VLTransferLimits.h"
 #include "Network/VLUrl.h"
 #include "engine/HttpClient.h"
 
@@ -35,6 +36,7 @@ VLBaseAPI::Request VLBaseAPI::makeRequest(engine::HttpRequest::Type type, const 
     if (!contentType.empty())
         request->setHeaders({"Content-Type: " + contentType});
     request->setBody(std::move(body));
+    request->setMaxResponseBytes(VLTransferLimits::Reply);
     return request;
 }
 

@@ -28,7 +28,8 @@ public:
     /// A JSON POST with a bearer token, which is sent even when it is empty.
     Request makePOSTRequest(const std::string& path, const std::string& body, const std::string& token);
 
-    /// A request of any type to a full URL, with a "Content-Type" header unless `contentType` is empty.
+    /// A request of any type to a full URL, with a "Content-Type" header unless `contentType` is empty. Its reply may
+    /// be as large as `VLTransferLimits::Reply`.
     static Request makeRequest(engine::HttpRequest::Type type, const std::string& url,
                                const std::string& contentType = {}, std::string body = {});
 

@@ -20,8 +20,8 @@ bool VLFile::remove(const std::string& path) {
     return FileUtils::shared()->removeFile(path);
 }
 
-std::string VLFile::readString(const std::string& path) {
-    return FileUtils::shared()->readFile(path).value_or(std::string());
+std::string VLFile::readString(const std::string& path, std::size_t maxBytes) {
+    return FileUtils::shared()->readFile(path, maxBytes).value_or(std::string());
 }
 
 bool VLFile::writeString(const std::string& text, const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 /// Whole files, from any thread. A relative path names an asset. A file is always replaced whole or not at all.
@@ -9,8 +10,8 @@ public:
     static std::string getWritablePath(const std::string& fileName);
     static bool exists(const std::string& path);
     static bool remove(const std::string& path);
-    /// Empty when the file cannot be read.
-    static std::string readString(const std::string& path);
+    /// Empty when the file cannot be read, or holds more than `maxBytes`.
+    static std::string readString(const std::string& path, std::size_t maxBytes = SIZE_MAX);
     static bool writeString(const std::string& text, const std::string& path);
     /// Creates the target's folder. On failure the target is untouched.
     static bool copy(const std::string& from, const std::string& to);

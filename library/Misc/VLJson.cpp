@@ -3,11 +3,13 @@
 #include "Misc/VLDebug.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLString.h"
+#include "engine/FileUtils.h"
 
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -198,7 +200,14 @@ bool VLJson::parse(const std::string& text, Document& document) {
 }
 
 bool VLJson::parseFile(const std::string& path, Document& document) {
-    const std::string text = VLFile::readString(path);
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(engine::FileUtils::shared()->fullPathForFilename(path), unknown);
+    if (!unknown && size > MaxFileBytes) {
+        VLDebug::warn("Json", "Could not parse JSON file. It is larger than " + std::to_string(MaxFileBytes >> 20) +
+                                  " MiB: " + path);
+        return false;
+    }
+    const std::string text = VLFile::readString(path, MaxFileBytes);
     if (text.empty()) {
         VLDebug::warn("Json", "Could not parse JSON file. It is empty or was not found: " + path);
         return false;

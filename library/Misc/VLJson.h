@@ -96,7 +96,10 @@ public:
 
     /// On failure `document` stays as it was. Absurdly deep nesting is a failure.
     static bool parse(const std::string& text, Document& document);
-    /// A relative path names an asset.
+    /// The most that a JSON file of the app may hold; a larger one is read as a damaged one is.
+    static constexpr std::size_t MaxFileBytes = std::size_t{64} << 20;
+
+    /// A relative path names an asset. A file larger than `MaxFileBytes` is a failure, known before it is read.
     static bool parseFile(const std::string& path, Document& document);
     /// Empty when the value holds a NaN or an infinity.
     static std::string toString(const Value& value, bool indent = false);

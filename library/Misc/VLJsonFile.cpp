@@ -3,7 +3,7 @@
 #include "Misc/VLFile.h"
 
 VLJsonFile::VLJsonFile(std::string fileName) : fileName_(std::move(fileName)) {
-    VLJson::parse(VLFile::readString(VLFile::getWritablePath(fileName_)), document_);
+    VLJson::parse(VLFile::readString(VLFile::getWritablePath(fileName_), VLJson::MaxFileBytes), document_);
     if (!document_.IsObject())
         document_.SetObject();
 }

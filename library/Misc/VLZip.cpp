@@ -11,6 +11,7 @@
 #include <minizip/zip.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -27,15 +28,20 @@ bool climbsOut(const std::string& name) {
     return std::find(parts.begin(), parts.end(), "..") != parts.end();
 }
 
-bool extract(engine::ZipReader& reader, const std::string& name, const std::string& target) {
+VLZip::Failure extract(engine::ZipReader& reader, const std::string& name, const std::string& target) {
     if (climbsOut(name))
-        return false;
-    VLDirectory::create(VLPath::removeLastComponent(target));
+        return VLZip::Failure::Damaged;
+    errno = 0;
+    const bool folder = VLDirectory::create(VLPath::removeLastComponent(target));
+    const int folderError = errno;
     const auto bytes = reader.read(name);
     if (!bytes || bytes->empty())
-        return false;
+        return VLZip::Failure::Damaged;
     VLDebug::log(Tag, std::to_string(bytes->size()) + " bytes extracted.");
-    return VLFile::writeString(*bytes, target);
+    errno = 0;
+    if (VLFile::writeString(*bytes, target))
+        return VLZip::Failure::None;
+    return VLZip::failureOfWrite(folder ? errno : folderError);
 }
 
 bool addEntry(zipFile archive, const std::string& source, const std::string& name) {
@@ -61,17 +67,26 @@ bool pack(const Entries& entries, const std::string& path) {
 
 } // namespace
 
-bool VLZip::unzip(const std::string& archive, const std::string& destination) {
+VLZip::Failure VLZip::failureOfWrite(int error) {
+    return error == ENOSPC || error == EDQUOT ? Failure::DiskFull : Failure::Unwritable;
+}
+
+bool VLZip::unzip(const std::string& archive, const std::string& destination, Failure* failure) {
+    const auto fail = [failure](Failure why) {
+        if (failure && *failure == Failure::None)
+            *failure = why;
+        return false;
+    };
     VLDebug::log(Tag, "Start unzipping file at: " + archive);
     std::string bytes = VLFile::readString(archive);
     VLDebug::log(Tag, "Creating buffer from zip.");
     const auto reader = engine::ZipReader::open(std::move(bytes));
     if (!reader) {
         VLDebug::error(Tag, "The zip reader could not be created.");
-        return false;
+        return fail(Failure::Damaged);
     }
     if (reader->getEntryNames().empty())
-        return false;
+        return fail(Failure::Damaged);
 
     VLDirectory::create(destination);
     VLDebug::log(Tag, "Unzipping file at " + archive);
@@ -81,9 +96,9 @@ bool VLZip::unzip(const std::string& archive, const std::string& destination) {
             continue;
         const std::string target = VLPath::join(destination, name);
         VLDebug::log(Tag, "Extracting file " + name + " to " + target);
-        if (!extract(*reader, name, target)) {
+        if (const Failure why = extract(*reader, name, target); why != Failure::None) {
             VLDebug::error(Tag, "Error extracting " + name);
-            whole = false;
+            whole = fail(why);
         }
     }
     if (whole)

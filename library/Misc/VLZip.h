@@ -7,9 +7,15 @@
 /// Packs and unpacks zip archives, on the calling thread.
 class VLZip {
 public:
+    /// Why an archive was not extracted whole.
+    enum class Failure { None, Damaged, DiskFull, Unwritable };
+
     /// True when every file was extracted. An entry that is empty, unreadable, unwritable or would land outside
-    /// `destination` fails; the others are still extracted.
-    static bool unzip(const std::string& archive, const std::string& destination);
+    /// `destination` fails; the others are still extracted. `failure`, when given, gets the first reason.
+    static bool unzip(const std::string& archive, const std::string& destination, Failure* failure = nullptr);
+
+    /// The failure that a file that could not be written with this `errno` stands for.
+    static Failure failureOfWrite(int error);
 
     // Each `zip` replaces `archive` whole, or returns false and leaves it as it was.
 

@@ -30,7 +30,8 @@ std::string DownloadManager::start(const std::string& url, const std::string& de
         [this, destination](const std::string& path) { finish(destination, &DownloadHandler::onSuccess, path); },
         [this, destination](int code, const std::string& message) {
             finish(destination, &DownloadHandler::onError, code, message);
-        });
+        },
+        {}, VLTransferLimits::Image);
 }
 
 template <typename Callback, typename... Args>

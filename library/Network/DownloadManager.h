@@ -4,7 +4,8 @@
 
 #include <set>
 
-/// One download for each destination file, however many handlers wait for it. Engine thread only.
+/// One download for each destination file, however many handlers wait for it. Each is an image, of at most
+/// `VLTransferLimits::Image`. Engine thread only.
 class DownloadManager {
 public:
     static DownloadManager* shared();

@@ -6,19 +6,38 @@
 #include "Misc/VLFile.h"
 #include "Misc/VLPath.h"
 #include "Misc/VLString.h"
+#include "Misc/VLZip.h"
 #include "Network/VLStagedUnzip.h"
 #include "Network/VLUrl.h"
 
 namespace {
 
 constexpr const char* NotFound = "Could not cancel download. It was not found.";
-constexpr int UnzipError = -1;
+
+int errorOf(VLZip::Failure failure) {
+    switch (failure) {
+    case VLZip::Failure::DiskFull: return VLDownloader::DiskFull;
+    case VLZip::Failure::Unwritable: return VLDownloader::FileFailed;
+    default: return VLDownloader::Damaged;
+    }
+}
 
 } // namespace
 
 VLDownloader* VLDownloader::shared() {
     static auto* downloader = new VLDownloader;
     return downloader;
+}
+
+const char* VLDownloader::getFailureTextKey(int code) {
+    switch (code) {
+    case Refused: return "app.general.download_refused";
+    case TooLarge: return "app.general.download_too_large";
+    case DiskFull: return "app.general.disk_full";
+    case FileFailed: return "app.general.download_unwritable";
+    case Damaged: return "app.general.download_damaged";
+    default: return "app.general.check_network";
+    }
 }
 
 VLDownloader::VLDownloader()
@@ -68,14 +87,15 @@ void VLDownloader::post(const std::string& name, const std::string& id,
 }
 
 std::string VLDownloader::downloadFile(const std::string& url, const std::string& storagePath,
-                                       SuccessCallback onSuccess, ErrorCallback onError, ProgressCallback onProgress) {
+                                       SuccessCallback onSuccess, ErrorCallback onError, ProgressCallback onProgress,
+                                       std::int64_t maxBytes) {
     const std::string folder = VLPath::removeLastComponent(storagePath);
     if (!VLDirectory::exists(folder))
         VLDirectory::create(folder);
 
     const std::string id = std::to_string(nextId_++);
     VLDebug::log(VL_TAG, "Start downloading id: " + id + " url: " + VLUrl::maskSecrets(url), true);
-    tasks_[id] = {id, downloader_.download(url, storagePath, id), std::move(onProgress), std::move(onSuccess),
+    tasks_[id] = {id, downloader_.download(url, storagePath, id, maxBytes), std::move(onProgress), std::move(onSuccess),
                   std::move(onError)};
     return id;
 }
@@ -85,15 +105,16 @@ std::string VLDownloader::downloadZipFolder(const std::string& url, const std::s
                                             ProgressCallback onProgress) {
     const auto unzip = [destination, onSuccess = std::move(onSuccess), onError](const std::string& archive) {
         VLDebug::verb(VL_TAG, "Zip file downloaded at:" + archive, true);
-        const bool unzipped = VLStagedUnzip::unzip(archive, destination);
+        auto failure = VLZip::Failure::None;
+        const bool unzipped = VLStagedUnzip::unzip(archive, destination, &failure);
         VLFile::remove(archive);
         if (unzipped && onSuccess)
             onSuccess(destination);
         else if (!unzipped && onError)
-            onError(UnzipError, "An error has occurred when unzipping file.");
+            onError(errorOf(failure), "An error has occurred when unzipping file.");
     };
     return downloadFile(url, VLDirectory::getTemp("kit_download_" + VLString::uuid()), unzip, std::move(onError),
-                        std::move(onProgress));
+                        std::move(onProgress), VLTransferLimits::KitArchive);
 }
 
 void VLDownloader::cancelDownload(const std::string& id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Network/VLTransferLimits.h"
 #include "engine/Downloader.h"
 
 #include <functional>
@@ -16,13 +17,35 @@ public:
     /// From 0 up to but never 1; not called when the size is unknown.
     using ProgressCallback = std::function<void(float fraction)>;
 
+    /// The `code` that an `ErrorCallback` gets.
+    enum Error : int {
+        InvalidArguments = engine::Downloader::InvalidArguments,
+        /// The file could not be written, for another reason than a full disk.
+        FileFailed = engine::Downloader::FileFailed,
+        /// The server could not be reached, or the transfer broke off.
+        TransferFailed = engine::Downloader::TransferFailed,
+        /// The server answered with a status outside 200 to 299.
+        Refused = engine::Downloader::Refused,
+        /// The file grew past the most that its kind may be.
+        TooLarge = engine::Downloader::TooLarge,
+        DiskFull = engine::Downloader::DiskFull,
+        /// The archive could not be unpacked whole.
+        Damaged = -8,
+    };
+
     static VLDownloader* shared();
 
-    /// Creates the file's folder when it is missing. Returns the id that `cancelDownload` takes.
-    std::string downloadFile(const std::string& url, const std::string& storagePath, SuccessCallback onSuccess,
-                             ErrorCallback onError, ProgressCallback onProgress = {});
+    /// The localization key of the text that tells a user why a download failed with `code`.
+    static const char* getFailureTextKey(int code);
 
-    /// Downloads an archive and unzips it into the folder, which is left as it was unless every file is whole.
+    /// Creates the file's folder when it is missing. Returns the id that `cancelDownload` takes. The download fails
+    /// with `TooLarge` once the file is known to be longer than `maxBytes`.
+    std::string downloadFile(const std::string& url, const std::string& storagePath, SuccessCallback onSuccess,
+                             ErrorCallback onError, ProgressCallback onProgress = {},
+                             std::int64_t maxBytes = VLTransferLimits::Document);
+
+    /// Downloads an archive of at most `VLTransferLimits::KitArchive` and unzips it into the folder, which is left as
+    /// it was unless every file is whole.
     std::string downloadZipFolder(const std::string& url, const std::string& destination, SuccessCallback onSuccess,
                                   ErrorCallback onError, ProgressCallback onProgress = {});
 

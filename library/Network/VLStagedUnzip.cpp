@@ -48,26 +48,29 @@ private:
     std::vector<std::pair<fs::path, fs::path>> moves_;
 };
 
-bool moveIn(const fs::path& unpacked, const fs::path& destination, const fs::path& replacedFolder) {
+VLZip::Failure moveIn(const fs::path& unpacked, const fs::path& destination, const fs::path& replacedFolder) {
     Merge merge(replacedFolder);
     try {
         // An archive with no file in it would leave a folder that passes for a kit.
         if (fs::is_empty(unpacked))
-            return false;
+            return VLZip::Failure::Damaged;
         merge.run(unpacked, destination.has_filename() ? destination : destination.parent_path());
-        return true;
-    } catch (const fs::filesystem_error&) {
+        return VLZip::Failure::None;
+    } catch (const fs::filesystem_error& error) {
         merge.undo();
-        return false;
+        return VLZip::failureOfWrite(error.code().value());
     }
 }
 
 } // namespace
 
-bool VLStagedUnzip::unzip(const std::string& archive, const std::string& destination) {
+bool VLStagedUnzip::unzip(const std::string& archive, const std::string& destination, VLZip::Failure* failure) {
     const fs::path stage = VLDirectory::getTemp("unzip_" + VLString::uuid());
-    const bool done =
-        VLZip::unzip(archive, stage / "unpacked") && moveIn(stage / "unpacked", destination, stage / "replaced");
+    auto why = VLZip::Failure::None;
+    if (VLZip::unzip(archive, stage / "unpacked", &why))
+        why = moveIn(stage / "unpacked", destination, stage / "replaced");
     VLDirectory::remove(stage);
-    return done;
+    if (failure)
+        *failure = why;
+    return why == VLZip::Failure::None;
 }

@@ -163,6 +163,22 @@ void Service::cutShort(const std::string& prefix) {
     state_->interrupt(prefix, [] { return false; });
 }
 
+void Service::flood(const std::string& prefix, std::size_t bytes) {
+    state_->addFault(prefix, [bytes](const Request&, const Handler&) {
+        return Reply{.body = std::string(bytes, ' '),
+                     .sender =
+                         [](std::string_view body, const Reply::Write& write) {
+                             constexpr std::size_t Chunk = 1 << 16;
+                             for (std::size_t sent = 0; sent < body.size(); sent += Chunk) {
+                                 if (!write(body.substr(sent, Chunk)))
+                                     return false;
+                             }
+                             return true;
+                         },
+                     .chunked = true};
+    });
+}
+
 void Service::recover() {
     const std::lock_guard lock(state_->mutex);
     state_->faults.clear();

@@ -47,6 +47,8 @@ public:
     void stallHalfway(const std::string& prefix);
     /// Sends half of the answer and closes the connection.
     void cutShort(const std::string& prefix);
+    /// Answers with `bytes` spaces, sent in chunks without saying first how many.
+    void flood(const std::string& prefix, std::size_t bytes);
     /// Ends all of the above and lets stalled answers go on.
     void recover();
 

@@ -46,6 +46,8 @@ struct Reply {
     std::string location{};
     /// When set, sends the body at its own pace. By answering false it closes the connection there.
     std::function<bool(std::string_view body, const Write& write)> sender{};
+    /// With a sender: the body goes in chunks, and its length is not said first.
+    bool chunked = false;
 };
 
 /// Called on several threads at once.

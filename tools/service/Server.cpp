@@ -30,9 +30,20 @@ void send(Reply reply, httplib::Response& response) {
         response.body = std::move(reply.body);
         return;
     }
-    response.set_content_provider(reply.body.size(), reply.contentType, [reply](auto, auto, httplib::DataSink& sink) {
+    const auto provide = [reply](httplib::DataSink& sink) {
         return reply.sender(reply.body, [&](std::string_view bytes) { return sink.write(bytes.data(), bytes.size()); });
-    });
+    };
+    if (reply.chunked) {
+        response.set_chunked_content_provider(reply.contentType, [provide](auto, httplib::DataSink& sink) {
+            if (!provide(sink))
+                return false;
+            sink.done();
+            return true;
+        });
+        return;
+    }
+    response.set_content_provider(reply.body.size(), reply.contentType,
+                                  [provide](auto, auto, httplib::DataSink& sink) { return provide(sink); });
 }
 
 std::unique_ptr<httplib::Server> makeServer(const Server::Options& options) {

@@ -44,12 +44,12 @@ void KRVKitLessonLoader::downloadKitLesson(VLPadsKit* kit, const OnLoaded& onLoa
         finishDownload();
         loadKitLesson(kit, onLoaded, onError);
     };
-    const auto onFailure = [this, onError](int, const std::string& message) {
-        VLCocosThread::invoke("download kit lesson error", lifetime_.guard([this, onError, message] {
+    const auto onFailure = [this, onError](int code, const std::string& message) {
+        VLCocosThread::invoke("download kit lesson error", lifetime_.guard([this, onError, code, message] {
             finishDownload();
             // The transport's own words are for the log; they would mean nothing in the alert that follows.
             VLDebug::error(VL_TAG, message, true);
-            onError("app.general.check_network");
+            onError(VLDownloader::getFailureTextKey(code));
         }));
     };
     downloadId_ = VLDownloader::shared()->downloadFile(getPaths()->getLessonDownloadUrl(kit),

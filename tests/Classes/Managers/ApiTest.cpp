@@ -3,12 +3,14 @@
 #include "Managers/VLPadsApi.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLZip.h"
+#include "Network/VLTransferLimits.h"
 
 #include <optional>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
+using namespace testing;
 
 class Api : public AppManagerFixture {
 protected:
@@ -38,6 +40,22 @@ protected:
         return await<engine::RefPtr<VLUserKit>>([&](auto done) { api()->fetchUserKit(id, done); });
     }
 };
+
+TEST_F(Api, AReplyPastTheMostOfItsKindIsStoppedWithAClearError) {
+    service_.flood("/api/fetch", VLTransferLimits::Catalogue + VLTransferLimits::MiB);
+    service_.flood("/api/userKits", VLTransferLimits::Reply + VLTransferLimits::MiB);
+    const auto fetched = await<VLFetchResponse*>([&](auto done) { api()->fetchKits(0, done); });
+    EXPECT_EQ(fetched, nullptr);
+    EXPECT_EQ(fetchUserKit("big"), nullptr);
+    EXPECT_THAT(log(), AllOf(Contains(HasSubstr("larger than 32 MiB")), Contains(HasSubstr("larger than 8 MiB"))));
+
+    // A catalogue may be larger than the other replies.
+    service_.answer("/api/fetch", service::Ok,
+                    R"({"detailTimestamp": 5)" + std::string(VLTransferLimits::Reply, ' ') + "}");
+    const auto whole = await<VLFetchResponse*>([&](auto done) { api()->fetchKits(0, done); });
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->fetchTimestamp, 5);
+}
 
 TEST_F(Api, AnUploadedKitCanBeFoundAndDownloadedAndIsNotSentTwice) {
     VLUserKit* own = addUserKit("u-1");

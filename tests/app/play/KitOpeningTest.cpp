@@ -4,6 +4,7 @@
 #include "Managers/KRV/KRVPadsAppManager.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLLocalization.h"
+#include "Network/VLDownloader.h"
 #include "Notifications/VLNotificationEvents.h"
 #include "Strategies/VLStrategyEvents.h"
 #include "UI/VLLoadComponent.h"
@@ -24,8 +25,6 @@ protected:
             return child->template as<VLLoadComponent>() && child->isVisible();
         });
     }
-
-    static bool showsNetworkAlert() { return shows(VLLocalization::get("app.general.check_network")); }
 };
 
 TEST_F(KitOpening, MissingKitIsDownloadedThenPlayed) {
@@ -45,20 +44,33 @@ TEST_F(KitOpening, MissingKitIsDownloadedThenPlayed) {
     EXPECT_THAT(listen(), ElementsAre(OneShot));
 }
 
-TEST_F(KitOpening, FailedDownloadAlertsAndLeavesTheOldKitPlayable) {
+TEST_F(KitOpening, FailedDownloadSaysWhyAndLeavesTheOldKitPlayable) {
     const auto kit = publishKit("Remote");
-    app.service->answer("/", 200, "not an archive");
-    VLEventBus::shared()->post(events::OpenPadsKit{kit, "library"});
-    EXPECT_THAT(lastEvent("kit_open"), ElementsAre("kit_name=\"Remote\"", "origin=\"library\""));
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { app.service->answer("/", 200, "not an archive"); }, "app.general.download_damaged"},
+        {[&] { app.service->answer("/", 503); }, "app.general.download_refused"},
+        {[&] { app.service->cutShort("/"); }, "app.general.check_network"},
+    };
+    for (const auto& [fault, reason] : cases) {
+        SCOPED_TRACE(reason);
+        fault();
+        VLEventBus::shared()->post(events::OpenPadsKit{kit, "library"});
+        EXPECT_THAT(lastEvent("kit_open"), ElementsAre("kit_name=\"Remote\"", "origin=\"library\""));
 
-    ASSERT_TRUE(app.stepUntil([&] { return showsNetworkAlert(); }));
-    EXPECT_FALSE(isWaiting());
-    EXPECT_FALSE(kit->isDownloaded());
-    app.pressBack();
-    app.advance(0.5f);
-    EXPECT_EQ(title(), "TONES");
-    Ui::tap(pad(OneShot));
-    EXPECT_THAT(listen(), ElementsAre(OneShot));
+        ASSERT_TRUE(app.stepUntil([reason = reason] { return shows(VLLocalization::get(reason)); }));
+        EXPECT_FALSE(isWaiting());
+        EXPECT_FALSE(kit->isDownloaded());
+        app.pressBack();
+        app.advance(0.5f);
+        EXPECT_EQ(title(), "TONES");
+        Ui::tap(pad(OneShot));
+        EXPECT_THAT(listen(), ElementsAre(OneShot));
+        app.service->recover();
+    }
+    for (const int code : {VLDownloader::TooLarge, VLDownloader::DiskFull, VLDownloader::FileFailed}) {
+        const std::string key = VLDownloader::getFailureTextKey(code);
+        EXPECT_THAT(VLLocalization::get(key), testing::AllOf(testing::Not(key), testing::Not(""))) << code;
+    }
 }
 
 TEST_F(KitOpening, LastKitOpenedWinsOverALoadAndADownloadUnderWay) {

@@ -138,7 +138,7 @@ TEST_F(Tutorial, MissingFileIsDownloadedOnceAndStartsOnATap) {
     KRVPadsAppManager::shared()->setShouldShowTutorialFirstOpen(false);
     app.service->answer(target, 500);
     pressTutorialButton();
-    ASSERT_TRUE(app.stepUntil([] { return shows(VLLocalization::get("app.general.check_network")); }));
+    ASSERT_TRUE(app.stepUntil([] { return shows(VLLocalization::get("app.general.download_refused")); }));
     app.pressBack();
     app.advance(0.5f);
 

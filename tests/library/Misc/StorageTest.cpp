@@ -6,6 +6,7 @@
 #include "Misc/VLUserData.h"
 #include "Misc/VLZip.h"
 #include "support/Engine.h"
+#include "support/HeapWatch.h"
 #include "support/Shell.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 using testing::UnorderedElementsAre;
 
@@ -126,19 +128,39 @@ TEST_F(Storage, ZipAgreesWithTheSystemsPrograms) {
     EXPECT_EQ(shell("diff -r out/kit theirs && ls -A out").output, "kit\n");
 }
 
+TEST_F(Storage, AJsonFileFarLargerThanOursReadsAsDamagedWithoutBeingRead) {
+    const std::string path = write("huge.json", R"({"huge": true})");
+    std::filesystem::resize_file(path, VLJson::MaxFileBytes + 1);
+    auto document = VLJson::document();
+    VLJson::set(document, "kept", true);
+
+    const test::HeapWatch heap;
+    EXPECT_FALSE(VLJson::parseFile(path, document));
+    rapidjson::Value member;
+    EXPECT_FALSE(VLJsonFile("huge.json").tryGet("huge", &member));
+    EXPECT_LT(heap.largestBlock(), std::size_t{1} << 20);
+    EXPECT_EQ(VLJson::toString(document), R"({"kept":true})");
+}
+
 TEST_F(Storage, ZipReportsWhatItCouldNotDo) {
     const std::string good = write("good", "data");
     const std::string archive = engine.path("a.zip");
     write("out/folder", "a file in the way");
-    const std::pair<std::string, std::string> badEntries[] = {
-        {good, "../escaped"}, {write("empty", ""), "empty"}, {good, "folder/blocked"}};
-    for (const auto& bad : badEntries) {
-        ASSERT_TRUE(VLZip::zip({bad, {good, "good"}}, archive));
-        EXPECT_FALSE(VLZip::unzip(archive, engine.path("out"))) << bad.second;
+    const std::tuple<std::string, std::string, VLZip::Failure> badEntries[] = {
+        {good, "../escaped", VLZip::Failure::Damaged},
+        {write("empty", ""), "empty", VLZip::Failure::Damaged},
+        {good, "folder/blocked", VLZip::Failure::Unwritable}};
+    for (const auto& [source, name, expected] : badEntries) {
+        ASSERT_TRUE(VLZip::zip({{source, name}, {good, "good"}}, archive));
+        auto failure = VLZip::Failure::None;
+        EXPECT_FALSE(VLZip::unzip(archive, engine.path("out"), &failure)) << name;
+        EXPECT_EQ(failure, expected) << name;
         EXPECT_TRUE(VLFile::remove(engine.path("out/good")));
     }
     EXPECT_FALSE(VLFile::exists(engine.path("escaped")));
-    EXPECT_FALSE(VLZip::unzip(good, engine.path("out")));
+    auto failure = VLZip::Failure::None;
+    EXPECT_FALSE(VLZip::unzip(good, engine.path("out"), &failure));
+    EXPECT_EQ(failure, VLZip::Failure::Damaged);
 
     const std::string before = read("a.zip");
     EXPECT_FALSE(VLZip::zip({good, engine.path("absent")}, archive, ""));

@@ -91,8 +91,8 @@ TEST_F(VLDownloaderTest, AFailureIsReportedOnceAndKeepsTheOlderCopy) {
     service.stallHalfway("/media/stalled");
 
     const std::pair<std::string, std::string> cases[] = {
-        {service.url("/media/absent"), "-3 .*404"},
-        {service.url("/broken"), "-3 .*500"},
+        {service.url("/media/absent"), "-5 .*404"},
+        {service.url("/broken"), "-5 .*500"},
         {service.url("/media/cut"), "-3 "},
         {service.url("/media/stalled"), "-3 Timeout"},
         {stranger.url("/media/song.ogg"), "-3 .*certificate"},
@@ -107,6 +107,23 @@ TEST_F(VLDownloaderTest, AFailureIsReportedOnceAndKeepsTheOlderCopy) {
 
     download(songUrl, "kit/song.ogg/not_a_folder");
     EXPECT_THAT(outcome(), StartsWith("-2 "));
+    fs::create_symlink("/dev/full", engine.path("kit/full.ogg_downloading"));
+    download(songUrl, "kit/full.ogg");
+    EXPECT_THAT(outcome(), StartsWith("-7 "));
+    EXPECT_FALSE(fs::exists(engine.path("kit/full.ogg")));
+}
+
+TEST_F(VLDownloaderTest, AFileLargerThanItsKindMayBeIsStoppedWhetherOrNotItsSizeIsKnown) {
+    constexpr std::int64_t Most = 100'000;
+    service.flood("/media/flood", 1 << 20);
+    for (const auto& url : {songUrl, service.url("/media/flood")}) {
+        VLDownloader::shared()->downloadFile(url, engine.path("kit/song.ogg"), onSuccess, onError, {}, Most);
+        EXPECT_THAT(outcome(), MatchesRegex("-6 .*larger than 100000 bytes.*")) << url;
+        EXPECT_THAT(filesIn("kit"), IsEmpty()) << url;
+    }
+    VLDownloader::shared()->downloadFile(songUrl, engine.path("kit/song.ogg"), onSuccess, onError, {},
+                                         std::ssize(song));
+    EXPECT_EQ(outcome(), engine.path("kit/song.ogg"));
 }
 
 TEST_F(VLDownloaderTest, ACancelledDownloadCallsNothingAndLeavesNothing) {
@@ -147,18 +164,19 @@ TEST_F(VLDownloaderTest, AnArchiveJoinsWhatTheFolderHolds) {
 }
 
 TEST_F(VLDownloaderTest, ABadArchiveChangesNothing) {
-    const std::string failure = "-1 An error has occurred when unzipping file.";
+    const std::string failure = "An error has occurred when unzipping file.";
+    const std::string damaged = "-8 " + failure;
     const std::string halfGood = zipOf({{"a.ogg", "new"}, {"b.ogg", ""}});
     for (const auto& archive : {std::string("not a zip"), halfGood, zipOf({{"__MACOSX/a", "litter"}})}) {
-        EXPECT_EQ(downloadKit(archive), failure);
+        EXPECT_EQ(downloadKit(archive), damaged);
         EXPECT_FALSE(fs::exists(engine.path("kit")));
     }
 
     const Files before{{"a.ogg", "old"}, {"m/kept", "kept"}, {"z.ogg", "old"}};
     downloadKit(zipOf(before));
     const std::string fileOverFolder = zipOf({{"a.ogg", "new"}, {"b.ogg", "new"}, {"m", "file"}, {"z.ogg", "new"}});
-    for (const auto& archive : {halfGood, fileOverFolder}) {
-        EXPECT_EQ(downloadKit(archive), failure);
+    for (const auto& [archive, code] : {std::pair(halfGood, "-8 "), std::pair(fileOverFolder, "-2 ")}) {
+        EXPECT_EQ(downloadKit(archive), code + failure);
         EXPECT_EQ(filesIn("kit"), before);
     }
     EXPECT_TRUE(fs::is_empty(engine.path("temp")));

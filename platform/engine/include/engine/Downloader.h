@@ -25,7 +25,20 @@ public:
 /// temporary name and takes its own only when it is whole, so a failure leaves an older copy as it was.
 class Downloader {
 public:
-    enum Error { InvalidArguments = -1, FileFailed = -2, TransferFailed = -3, Cancelled = -4 };
+    enum Error {
+        InvalidArguments = -1,
+        /// The file could not be written; `internalCode` is the system's.
+        FileFailed = -2,
+        /// The server could not be reached, or the transfer broke off.
+        TransferFailed = -3,
+        Cancelled = -4,
+        /// The server answered with a status outside 200 to 299, which is `internalCode`.
+        Refused = -5,
+        /// The file grew past the most that the task allows.
+        TooLarge = -6,
+        /// The file could not be written for want of space.
+        DiskFull = -7,
+    };
 
     struct Hints {
         /// Further tasks wait their turn.
@@ -46,9 +59,10 @@ public:
 
     Downloader(Hints hints, Callbacks callbacks);
 
-    /// The folder of `storagePath` must exist. An empty URL or path is reported before this returns.
+    /// The folder of `storagePath` must exist. An empty URL or path is reported before this returns. The transfer
+    /// stops once the file is known to be larger than `maxBytes`.
     std::shared_ptr<DownloadTask> download(const std::string& url, const std::string& storagePath,
-                                           const std::string& identifier);
+                                           const std::string& identifier, std::int64_t maxBytes);
 
 private:
     struct State;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -31,14 +32,15 @@ public:
     std::string fullPathForFilename(const std::string& path) const;
     bool isFileExist(const std::string& path) const;
     bool isDirectoryExist(const std::string& path) const;
-    /// Nothing when the file cannot be read to its end; an empty file gives an empty text.
-    std::optional<std::string> readFile(const std::string& path) const;
+    /// Nothing when the file cannot be read to its end, or holds more than `maxBytes`, which is known before it is
+    /// read; an empty file gives an empty text.
+    std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes = SIZE_MAX) const;
     /// Full paths of a folder's entries, sorted; those of folders end in "/". Empty when it cannot be read.
     std::vector<std::string> listFiles(const std::string& folder) const;
     std::vector<std::string> listFilesRecursively(const std::string& folder) const;
 
     /// Replaces the file all at once: the bytes go to a temporary file beside it, reach the disk, and are renamed over
-    /// it. On failure the old file is untouched. The folder must exist.
+    /// it. On failure the old file is untouched, and `errno` says why. The folder must exist.
     bool writeFile(const std::string& path, std::string_view bytes) const;
     /// False when there was no such file.
     bool removeFile(const std::string& path) const;

@@ -2,6 +2,7 @@
 
 #include "engine/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ public:
     const std::string& getBody() const { return body_; }
     void setBody(std::string body) { body_ = std::move(body); }
 
+    /// A reply that grows past this many bytes is stopped, and fails with a code of 0.
+    std::int64_t getMaxResponseBytes() const { return maxResponseBytes_; }
+    void setMaxResponseBytes(std::int64_t bytes) { maxResponseBytes_ = bytes; }
+
     /// The caller's own label; it is not sent.
     const std::string& getTag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
@@ -55,6 +60,7 @@ private:
     std::vector<std::string> headers_;
     std::string body_;
     std::string tag_;
+    std::int64_t maxResponseBytes_ = std::int64_t{16} << 20;
     Callback callback_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/FileUtils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,10 +26,15 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    bool readAll(std::string& bytes) const {
+    bool readAll(std::string& bytes, std::size_t maxBytes) const {
+        struct stat status {};
+        if (::fstat(descriptor_, &status) != 0 || static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+            return false;
         char chunk[1 << 16];
         for (;;) {
             const ssize_t count = ::read(descriptor_, chunk, sizeof chunk);
+            if (count > 0 && bytes.size() + static_cast<std::size_t>(count) > maxBytes)
+                return false;
             if (count > 0)
                 bytes.append(chunk, static_cast<std::size_t>(count));
             else if (count == 0 || errno != EINTR)
@@ -37,6 +43,8 @@ public:
     }
 
     bool writeToDisk(std::string_view bytes) const {
+        if (descriptor_ < 0)
+            return false;
         while (!bytes.empty()) {
             const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
             if (count >= 0)
@@ -137,10 +145,10 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
     return fs::is_directory(fullPathForFilename(path), ignored);
 }
 
-std::optional<std::string> FileUtils::readFile(const std::string& path) const {
+std::optional<std::string> FileUtils::readFile(const std::string& path, std::size_t maxBytes) const {
     const std::string fullPath = fullPathForFilename(path);
     std::string bytes;
-    if (!isFileExist(fullPath) || !File(fullPath, O_RDONLY).readAll(bytes))
+    if (!isFileExist(fullPath) || !File(fullPath, O_RDONLY).readAll(bytes, maxBytes))
         return std::nullopt;
     return bytes;
 }
@@ -161,7 +169,9 @@ bool FileUtils::writeFile(const std::string& path, std::string_view bytes) const
     const std::string aside = path + '.' + std::to_string(::getpid()) + '-' + std::to_string(++writes) + ".tmp";
     if (File(aside, O_WRONLY | O_CREAT | O_TRUNC).writeToDisk(bytes) && ::rename(aside.c_str(), path.c_str()) == 0)
         return true;
+    const int error = errno;
     ::unlink(aside.c_str());
+    errno = error;
     return false;
 }
 

@@ -20,10 +20,11 @@ struct Downloader::State {
 
 class Downloader::FileTransfer final : public DownloadTask, public network::Transfer {
 public:
-    FileTransfer(std::shared_ptr<State> state, const std::string& source)
+    FileTransfer(std::shared_ptr<State> state, const std::string& source, std::int64_t maxBytes)
         : Transfer({.route = network::routeTo(source),
                     .connectTimeout = state->hints.timeoutSeconds,
-                    .readTimeout = state->hints.timeoutSeconds}),
+                    .readTimeout = state->hints.timeoutSeconds,
+                    .maxBytes = maxBytes}),
           state_(std::move(state)) {}
 
     ~FileTransfer() override { discardFile(); }
@@ -63,10 +64,14 @@ private:
         } else if (isCancelled()) {
             fail(Cancelled, outcome.transportCode, "The download was cancelled.");
         } else if (fileError_) {
-            fail(FileFailed, fileError_,
+            fail(fileError_ == ENOSPC || fileError_ == EDQUOT ? DiskFull : FileFailed, fileError_,
                  "The file could not be written: " + std::generic_category().message(fileError_));
+        } else if (outcome.transportCode == CURLE_FILESIZE_EXCEEDED) {
+            fail(TooLarge, outcome.transportCode, outcome.error);
+        } else if (outcome.status) {
+            fail(Refused, outcome.status, outcome.error);
         } else {
-            fail(TransferFailed, outcome.status ? outcome.status : outcome.transportCode, outcome.error);
+            fail(TransferFailed, outcome.transportCode, outcome.error);
         }
     }
 
@@ -109,8 +114,8 @@ Downloader::Downloader(Hints hints, Callbacks callbacks)
     : state_(std::make_shared<State>(State{std::move(hints), std::move(callbacks), {}})) {}
 
 std::shared_ptr<DownloadTask> Downloader::download(const std::string& url, const std::string& storagePath,
-                                                   const std::string& identifier) {
-    auto task = std::make_shared<FileTransfer>(state_, url);
+                                                   const std::string& identifier, std::int64_t maxBytes) {
+    auto task = std::make_shared<FileTransfer>(state_, url, maxBytes);
     task->identifier = identifier;
     task->url = url;
     task->storagePath = storagePath;

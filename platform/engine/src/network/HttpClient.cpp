@@ -58,7 +58,8 @@ void HttpClient::send(const RefPtr<HttpRequest>& request) {
                                                                       .headers = request->getHeaders(),
                                                                       .body = request->getBody(),
                                                                       .connectTimeout = connectTimeout_,
-                                                                      .readTimeout = readTimeout_},
+                                                                      .readTimeout = readTimeout_,
+                                                                      .maxBytes = request->getMaxResponseBytes()},
                                            [this, id](HttpResponse response) { deliver(id, std::move(response)); });
     network::TransferLoop::shared()->add(std::move(transfer));
 }

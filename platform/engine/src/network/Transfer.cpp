@@ -10,6 +10,11 @@ bool isSuccess(int status) {
     return status >= 200 && status <= 299;
 }
 
+std::string describeSize(std::int64_t bytes) {
+    constexpr std::int64_t MiB = std::int64_t{1} << 20;
+    return bytes % MiB == 0 ? std::to_string(bytes / MiB) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
 bool isLoopback(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
     char* found = nullptr;
@@ -50,6 +55,8 @@ void Transfer::setDestination() {
     if (isLoopback(route.url))
         set(CURLOPT_NOPROXY, "127.0.0.1,::1,localhost");
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request_.connectTimeout * 1000));
+    // A reply that announces its size is refused before its body comes; `onData` counts the others.
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.maxBytes));
     set(CURLOPT_NOSIGNAL, 1L);
     // Otherwise giving up on a slow name look-up waits for it, and holds every other transfer meanwhile.
     set(CURLOPT_QUICK_EXIT, 1L);
@@ -87,8 +94,11 @@ void Transfer::setCallbacks() {
 
 void Transfer::end(CURLcode code) {
     Outcome outcome;
-    outcome.transportCode = code;
-    if (code != CURLE_OK) {
+    outcome.transportCode = tooLarge_ ? CURLE_FILESIZE_EXCEEDED : code;
+    if (outcome.transportCode == CURLE_FILESIZE_EXCEEDED) {
+        outcome.error = "The transfer was stopped: the reply is larger than " + describeSize(request_.maxBytes) +
+                        ", the most that it may be.";
+    } else if (code != CURLE_OK) {
         outcome.error = errorText_[0] ? errorText_ : curl_easy_strerror(code);
     } else {
         outcome.status = getStatus();
@@ -110,7 +120,11 @@ int Transfer::getStatus() const {
 }
 
 std::size_t Transfer::onData(char* data, std::size_t size, std::size_t count, void* self) {
-    return static_cast<Transfer*>(self)->receive({data, size * count}) ? size * count : CURL_WRITEFUNC_ERROR;
+    auto& transfer = *static_cast<Transfer*>(self);
+    const std::size_t bytes = size * count;
+    transfer.bytesReceived_ += static_cast<std::int64_t>(bytes);
+    transfer.tooLarge_ = transfer.request_.maxBytes > 0 && transfer.bytesReceived_ > transfer.request_.maxBytes;
+    return !transfer.tooLarge_ && transfer.receive({data, bytes}) ? bytes : CURL_WRITEFUNC_ERROR;
 }
 
 int Transfer::onConnected(void* self, char*, char*, int, int) {

@@ -24,6 +24,8 @@ public:
         std::string body{};
         double connectTimeout = 0;
         double readTimeout = 0;
+        /// A reply that grows past this fails with CURLE_FILESIZE_EXCEEDED, as soon as that is known.
+        std::int64_t maxBytes = 0;
     };
 
     struct Outcome {
@@ -76,6 +78,8 @@ private:
 
     Request request_;
     std::atomic<bool> cancelled_ = false;
+    std::int64_t bytesReceived_ = 0;
+    bool tooLarge_ = false;
     bool connected_ = false;
     curl_off_t bytesMoved_ = 0;
     Clock::time_point lastActivity_;
