@@ -19,6 +19,7 @@
 #include "Models/Parsers/VLUserKitJsonParser.h"
 #include "Network/VLStagedUnzip.h"
 #include "TestMode/VLTest.h"
+#include "engine/Image.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -194,6 +195,16 @@ void readSound(const std::string& bytes) {
     }
 }
 
+void readImage(const std::string& bytes) {
+    const auto image = engine::Image::decode(bytes);
+    if (!image)
+        return;
+    const auto extent = engine::Image::readExtent(bytes);
+    require(extent && extent->width == static_cast<std::uint32_t>(image->width) &&
+                extent->height == static_cast<std::uint32_t>(image->height),
+            "The header gives other sides than the decoder found.");
+}
+
 } // namespace
 
 const std::map<std::string, Reader>& readers() {
@@ -208,6 +219,7 @@ const std::map<std::string, Reader>& readers() {
         {"user-data", readUserData},
         {"archive", readArchive},
         {"sound", readSound},
+        {"image", readImage},
     };
     return table;
 }
