@@ -6,6 +6,8 @@
 #include "support/Platform.h"
 #include "support/TempFolder.h"
 
+#include <filesystem>
+
 using namespace testing;
 using Status = VLRemoteConfig::FetchStatus;
 
@@ -24,8 +26,11 @@ protected:
         ASSERT_TRUE(engine.stepUntil([&] { return config.getFetchStatus() != Status::Fetching; }));
     }
 
-    bool fetch(const std::string& remote) {
+    /// `remote` followed by NULs up to `size`, which take no room on the disk.
+    bool fetch(const std::string& remote, std::uintmax_t size = 0) {
         VLFile::writeString(remote, engine.path("remote_config.json"));
+        if (size)
+            std::filesystem::resize_file(engine.path("remote_config.json"), size);
         std::optional<bool> outcome;
         config.requestFetch([&](bool success) { outcome = success; });
         EXPECT_TRUE(engine.stepUntil([&] { return outcome.has_value(); }));
@@ -63,6 +68,8 @@ TEST_F(RemoteConfigTest, ABrokenFileFailsTheFetchAndKeepsTheValues) {
         EXPECT_EQ(config.getFetchStatus(), Status::Failed);
         EXPECT_EQ(config.getLong("level", 0), 5);
     }
+    EXPECT_FALSE(fetch(R"({"level": 7})", std::uintmax_t{3} << 30));
+    EXPECT_EQ(config.getLong("level", 0), 5);
 }
 
 TEST_F(RemoteConfigTest, TheEventComesBeforeTheStatusAndOnlyTheLatestCallbackRuns) {

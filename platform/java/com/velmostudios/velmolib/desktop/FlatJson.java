@@ -8,6 +8,9 @@ import java.util.Map;
 
 /** Reads a file that holds one JSON object of texts, numbers and truth values. */
 public final class FlatJson {
+    /** The most that a JSON file of the app may hold, as on the native side. */
+    private static final long MAX_BYTES = 64L << 20;
+
     private final String text;
     private int position;
 
@@ -18,9 +21,11 @@ public final class FlatJson {
 
     /**
      * @return every value as text, less the members that are null
-     * @throws IOException when the file cannot be read or holds anything else
+     * @throws IOException when the file cannot be read, is larger than any of the app's, or holds anything else
      */
     public static Map<String, String> read(File file) throws IOException {
+        if (Files.size(file.toPath()) > MAX_BYTES)
+            throw new IOException("it is larger than " + (MAX_BYTES >> 20) + " MiB");
         return new FlatJson(Files.readString(file.toPath())).object();
     }
 
