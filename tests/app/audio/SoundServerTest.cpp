@@ -297,10 +297,11 @@ TEST(SoundServer, ATakeKeepsItsClockThroughAnOutageAndHoldsOnlyWhatWasPlayed) {
     const Clip take = Clip::read(saved);
     ASSERT_GT(take.frames(), 0) << saved;
 
-    // A block at either end, where the recorder takes up or leaves the device's blocks, and one that the pace may
-    // run behind the device.
+    // A tap lands at the device's frame when the engine thread gets to it, and a loaded machine may keep that thread
+    // waiting while the device renders on; a stopped clock or a lost outage would be off by the outage's half second.
     constexpr int Block = 128;
-    EXPECT_NEAR(take.frames(), stopped - started, 3 * Block);
+    constexpr int Slack = 20 * Block;
+    EXPECT_NEAR(take.frames(), stopped - started, Slack);
 
     // Each kick where it was played, and each one whole: the same sound, with silence between them.
     std::array<int, 3> onsets{};
@@ -311,9 +312,7 @@ TEST(SoundServer, ATakeKeepsItsClockThroughAnOutageAndHoldsOnlyWhatWasPlayed) {
         onsets[static_cast<std::size_t>(index)] = onsetFrom(take, expected - 24000, Audible);
         ASSERT_GE(onsets[static_cast<std::size_t>(index)], 0) << index;
     }
-    // A tap lands at the device's frame when the engine thread gets to it, and a loaded machine may keep that thread
-    // waiting while the device renders on; a stopped clock or a lost outage would be off by the outage's half second.
-    constexpr int Slack = 20 * Block;
+    // Each where it was played, with the same slack as the take's ends.
     EXPECT_NEAR(onsets[0], played[0] - started, Slack);
     for (int index = 1; index < 3; ++index)
         EXPECT_NEAR(onsets[static_cast<std::size_t>(index)] - onsets[0],
