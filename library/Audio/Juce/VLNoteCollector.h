@@ -5,9 +5,9 @@
 #include <mutex>
 #include <vector>
 
-/// Hands notes to the audio thread, and places each one block after the moment it was played, so that the delay
-/// does not vary. JUCE's collector does the same, but drops what a late block has kept waiting, and a lost note-off
-/// leaves a loop playing.
+/// Hands notes to the audio thread, and places each half a block after the moment it was played, or at the next
+/// block's start when that is later. JUCE's collector places them a whole block after, and drops what a late block has
+/// kept waiting, and a lost note-off leaves a loop playing.
 class VLNoteCollector {
 public:
     /// Stamps `message` with the device's time, in seconds.

@@ -29,6 +29,11 @@ constexpr auto UnderrunWindow = std::chrono::seconds(2);
 /// Those of a stream's first seconds do not count: they are the app's start, or the server's.
 constexpr auto StartingTime = std::chrono::seconds(3);
 constexpr pa_usec_t LongestQueue = 20 * PA_USEC_PER_MSEC;
+/// A queue that grew gives back half a block after this long without an underrun, down to where it began: what ran it
+/// dry, another program starting or a busy minute, is often over. When it has to grow again soon after, it waits twice
+/// as long before the next try, up to the longest wait.
+constexpr auto QuietToShrink = std::chrono::seconds(30);
+constexpr auto LongestQuietToShrink = std::chrono::minutes(8);
 /// How often a server that went away is asked after.
 constexpr auto RetryPeriod = std::chrono::milliseconds(400);
 /// How long opening waits for a server that takes the connection and does not answer.
@@ -74,6 +79,7 @@ public:
                        .minreq = static_cast<std::uint32_t>(blockBytes_ / 4),
                        .fragsize = static_cast<std::uint32_t>(-1)};
         longestQueue_ = pa_usec_to_bytes(LongestQueue, &sampleFormat()) / frameBytes * frameBytes;
+        firstQueue_ = attributes_.tlength;
     }
 
     ~ServerConnection() override {
@@ -306,6 +312,7 @@ private:
         auto& connection = *static_cast<ServerConnection*>(self);
         if (!std::exchange(connection.askedForPriority_, true))
             askForRealTimePriority();
+        connection.shrinkWhenQuiet(stream);
         while (bytes > 0) {
             if (connection.carried_ == 0) {
                 connection.renderBlock();
@@ -348,6 +355,7 @@ private:
         const auto now = Clock::now();
         if (now - connection.playingSince_ < StartingTime)
             return;
+        connection.lastUnderrun_ = now;
         if (now - connection.underrunsSince_ > UnderrunWindow) {
             connection.underrunsSince_ = now;
             connection.underruns_ = 0;
@@ -356,12 +364,33 @@ private:
             return;
         connection.underruns_ = 0;
         connection.underrunsSince_ = now;
-        attributes.tlength += static_cast<std::uint32_t>(step);
-        if (pa_operation* change = pa_stream_set_buffer_attr(stream, &attributes, nullptr, nullptr))
-            pa_operation_unref(change);
+        if (now - connection.shrankAt_ < connection.quietToShrink_)
+            connection.quietToShrink_ = std::min<Clock::duration>(connection.quietToShrink_ * 2, LongestQuietToShrink);
+        connection.changeQueue(stream, attributes.tlength + static_cast<std::uint32_t>(step));
         if (!std::exchange(connection.grewReported_, true))
             say("korvo: the sound ran dry, so the sound server now queues %.1f ms. It grows again if it has to.\n",
                 milliseconds(pa_bytes_to_usec(attributes.tlength, &connection.sampleFormat())));
+    }
+
+    /// A queue that grew gives back half a block once the sound has run smoothly for a while.
+    void shrinkWhenQuiet(pa_stream* stream) {
+        if (attributes_.tlength <= firstQueue_)
+            return;
+        const auto now = Clock::now();
+        if (now - std::max(lastUnderrun_, changedAt_) < quietToShrink_)
+            return;
+        shrankAt_ = now;
+        changeQueue(stream, std::max(attributes_.tlength - static_cast<std::uint32_t>(blockBytes_ / 2), firstQueue_));
+        if (!std::exchange(shrankReported_, true))
+            say("korvo: the sound has run smoothly for a while, so the sound server now queues %.1f ms.\n",
+                milliseconds(pa_bytes_to_usec(attributes_.tlength, &sampleFormat())));
+    }
+
+    void changeQueue(pa_stream* stream, std::uint32_t length) {
+        attributes_.tlength = length;
+        changedAt_ = Clock::now();
+        if (pa_operation* change = pa_stream_set_buffer_attr(stream, &attributes_, nullptr, nullptr))
+            pa_operation_unref(change);
     }
 
     void renderBlock() {
@@ -394,6 +423,7 @@ private:
     /// What is left of the last block rendered, at the end of `interleaved_`.
     std::size_t carried_ = 0;
     std::size_t longestQueue_ = 0;
+    std::uint32_t firstQueue_ = 0;
 
     bool opening_ = true;
     bool failed_ = false;
@@ -402,6 +432,7 @@ private:
     bool listening_ = false;
     bool askedForPriority_ = false;
     bool grewReported_ = false;
+    bool shrankReported_ = false;
 
     bool keepingTime_ = false;
     Clock::duration period_;
@@ -409,6 +440,10 @@ private:
     Clock::time_point nextTry_;
     Clock::time_point playingSince_;
     Clock::time_point underrunsSince_;
+    Clock::time_point lastUnderrun_;
+    Clock::time_point changedAt_;
+    Clock::time_point shrankAt_;
+    Clock::duration quietToShrink_ = QuietToShrink;
     int underruns_ = 0;
 
     std::vector<float> left_;
