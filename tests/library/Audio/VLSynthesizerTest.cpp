@@ -1,5 +1,7 @@
 #include "AudioTest.h"
 
+#include "Audio/Juce/VLNoteCollector.h"
+
 namespace {
 
 constexpr int Fade = 256;
@@ -24,6 +26,25 @@ TEST_P(Synthesizer, APadStartsInTheNextBlockAndFadesInAndOutOver256Frames) {
         ASSERT_NEAR(end.left[frame], 0.5f * (1 - risen), 1e-5) << frame;
     }
     EXPECT_EQ(start.left, start.right);
+}
+
+/// Its clock is the stepped device's, which moves a quarter of the collector's block at a time.
+struct NoteCollector : AudioTest {
+    static constexpr int Block = 128;
+    NoteCollector() : AudioTest("juce", Block / 4) {}
+    VLNoteCollector collector;
+};
+
+TEST_F(NoteCollector, PlacesANoteHalfABlockAfterItWasPlayedOrAtTheStartOfTheNextBlock) {
+    collector.reset(48000);
+    // Played as the block is taken, a quarter block before, and a whole block before.
+    for (const auto& [waited, placed] : {std::pair{0, Block / 2}, {Block / 4, Block / 4}, {Block, 0}}) {
+        collector.addMessageToQueue(juce::MidiMessage::noteOn(1, 60, 1.f));
+        device.render(waited);
+        const juce::MidiBuffer& block = collector.removeNextBlockOfMessages(Block);
+        ASSERT_EQ(block.getNumEvents(), 1) << waited;
+        EXPECT_EQ((*block.begin()).samplePosition, placed) << waited;
+    }
 }
 
 TEST_P(Synthesizer, EveryRateAndChannelCountKeepsItsPitchAndLength) {
