@@ -1,4 +1,5 @@
 #include "Benchmarks.h"
+#include "engine/Window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +37,7 @@ int usage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::Window::shareCoresWithSound();
     bench::Effort effort;
     std::vector<Benchmark> chosen;
     for (const std::string_view argument : std::vector(argv + 1, argv + argc)) {

@@ -121,6 +121,7 @@ int run(const std::vector<std::string>& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::Window::shareCoresWithSound();
     const int status = run({argv + 1, argv + argc});
     // Everything is saved by now. The JVM's and the services' threads live for the process, as on a phone, so static
     // objects must not be destroyed under them.

@@ -27,6 +27,10 @@ public:
     static std::unique_ptr<Window> open(Size size, std::string& error);
     ~Window();
 
+    /// Keeps a software rasteriser to half the cores, unless `LP_NUM_THREADS` says otherwise. It sets the
+    /// environment, so call it first in `main`, before any other thread starts.
+    static void shareCoresWithSound();
+
     void setKeyHook(KeyHook hook);
     /// Any thread.
     void minimize();

@@ -7,8 +7,12 @@
 #include "window/RenderThread.h"
 #include "window/WindowInput.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -192,6 +196,13 @@ std::unique_ptr<Window> Window::open(Size size, std::string& error) {
     view.setClipboardSource(readClipboard);
     Application::setUrlOpener(openInBrowser);
     return std::unique_ptr<Window>(new Window(std::make_unique<Loop>(std::move(window))));
+}
+
+void Window::shareCoresWithSound() {
+    // Left to itself it draws each frame on a thread a core. The sound server's own threads are not all real-time, so
+    // while a pad lit up they were kept waiting and the sound ran dry. Half the cores still draw every frame in time.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    setenv("LP_NUM_THREADS", std::to_string(std::max(1u, cores / 2)).c_str(), 0);
 }
 
 Window::Window(std::unique_ptr<Loop> loop) : loop_(std::move(loop)) {}
