@@ -1,5 +1,7 @@
+#include "Audio/Juce/VLJuceHelper.h"
 #include "Benchmarks.h"
 #include "Child.h"
+#include "Components/VLPadComponent.h"
 #include "LiveApp.h"
 #include "Scenes/KRV/KRVPadsScene.h"
 #include "audio/Device.h"
@@ -13,10 +15,13 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <juce_audio_formats/juce_audio_formats.h>
 #include <pulse/pulseaudio.h>
 #include <pulse/simple.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <future>
@@ -34,8 +39,8 @@ constexpr int Block = 128;
 /// What counts as sound on the monitor: about -35 dBFS.
 constexpr float Loud = 0.018f;
 constexpr auto SilenceBefore = 300ms;
-/// The top row of the default kit loops; the others play once.
-constexpr int FirstOneShotPad = 3;
+/// How soon a pad's sound must pass `Loud` to be timed.
+constexpr double SwellSeconds = 0.002;
 
 /// Times the first sample of each sound as the sound server's sink played it, from the sink's monitor.
 class MonitorEar {
@@ -165,6 +170,17 @@ Samples drum(const std::string& monitor, const std::vector<engine::Vec2>& points
     return delays;
 }
 
+/// A sound that swells in would time its swell and not the touch, so only pads whose sound is loud at once are pressed.
+bool startsLoud(const std::string& path) {
+    const auto reader = VLJuceHelper::createReaderForWholeFile(path);
+    if (!reader)
+        return false;
+    const int frames = static_cast<int>(
+        std::min<juce::int64>(reader->lengthInSamples, std::llround(reader->sampleRate * SwellSeconds)));
+    juce::AudioBuffer<float> start(static_cast<int>(reader->numChannels), frames);
+    return reader->read(&start, 0, frames, 0, true, true) && start.getMagnitude(0, frames) > Loud;
+}
+
 Samples measureKorvo(const std::string& monitor, int touches) {
     LiveApp app;
     audio::setDeviceOptions({.kind = audio::DeviceKind::Real, .blockSize = Block});
@@ -173,11 +189,15 @@ Samples measureKorvo(const std::string& monitor, int touches) {
             [&](double seconds) {
                 if (!delays.valid() && seconds > 1) {
                     std::vector<engine::Vec2> pads;
-                    for (int index = FirstOneShotPad; index < VLPage::PadCount; ++index) {
-                        const engine::Vec2 center = test::Ui::centerOf(*KRVPadsScene::shared()->getPad(index));
+                    for (int index = 0; index < VLPage::PadCount; ++index) {
+                        const VLPadComponent& pad = *KRVPadsScene::shared()->getPad(index);
+                        if (pad.getIsLoop() || !pad.getPad() || !startsLoud(pad.getPad()->getFilePath()))
+                            continue;
+                        const engine::Vec2 center = test::Ui::centerOf(pad);
                         pads.push_back(
                             engine::View::shared()->getDesignToFrameTransform().apply(ui::Screen::toDesign(center)));
                     }
+                    require(!pads.empty(), "the kit has no pad that plays once and starts loud");
                     delays = std::async(std::launch::async, drum, monitor, pads, touches);
                 }
                 return !delays.valid() || delays.wait_for(0s) != std::future_status::ready;
