@@ -16,7 +16,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <juce_audio_formats/juce_audio_formats.h>
-#include <pulse/pulseaudio.h>
+#include <pulse/error.h>
 #include <pulse/simple.h>
 
 #include <algorithm>
@@ -205,70 +205,48 @@ Samples measureKorvo(const std::string& monitor, int touches) {
     return delays.get();
 }
 
-/// The least a program can do: a window whose touch starts a click in the next block it hands the server, which
-/// keeps one block queued.
+/// The least a program can do: a window whose touch starts a click in the next 128-frame block that SDL's own client of
+/// the sound server asks it for. That is the common way for a program to play through the server.
 class MinimalClient {
 public:
-    MinimalClient() : loop_(pa_threaded_mainloop_new()) {
-        pa_threaded_mainloop_start(loop_);
-        pa_threaded_mainloop_lock(loop_);
-        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Minimal");
-        pa_context_set_state_callback(
-            context_,
-            [](pa_context*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); },
-            loop_);
-        pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
-        while (pa_context_get_state(context_) != PA_CONTEXT_READY) {
-            require(PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)), "the minimal client found no sound server");
-            pa_threaded_mainloop_wait(loop_);
-        }
-        const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, Rate, 2};
-        const pa_buffer_attr attributes{.maxlength = static_cast<std::uint32_t>(-1),
-                                        .tlength = Block * 2 * sizeof(float),
-                                        .prebuf = static_cast<std::uint32_t>(-1),
-                                        .minreq = static_cast<std::uint32_t>(-1),
-                                        .fragsize = static_cast<std::uint32_t>(-1)};
-        stream_ = pa_stream_new(context_, "Clicks", &format, nullptr);
-        pa_stream_set_write_callback(stream_, onWritable, this);
-        pa_stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr);
-        pa_threaded_mainloop_unlock(loop_);
+    MinimalClient() {
+        require(SDL_AudioInit("pulseaudio") == 0, std::string("SDL found no sound server: ") + SDL_GetError());
+        SDL_AudioSpec wanted{};
+        wanted.freq = Rate;
+        wanted.format = AUDIO_F32;
+        wanted.channels = 2;
+        wanted.samples = Block;
+        wanted.callback = onBlock;
+        wanted.userdata = this;
+        SDL_AudioSpec got{};
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+        require(device_ != 0, std::string("SDL opened no sound: ") + SDL_GetError());
+        SDL_PauseAudioDevice(device_, 0);
     }
 
     ~MinimalClient() {
-        pa_threaded_mainloop_lock(loop_);
-        pa_stream_disconnect(stream_);
-        pa_stream_unref(stream_);
-        pa_context_disconnect(context_);
-        pa_context_unref(context_);
-        pa_threaded_mainloop_unlock(loop_);
-        pa_threaded_mainloop_stop(loop_);
-        pa_threaded_mainloop_free(loop_);
+        SDL_CloseAudioDevice(device_);
+        SDL_AudioQuit();
     }
 
     void click() { pending_ = true; }
 
 private:
-    static void onWritable(pa_stream* stream, std::size_t bytes, void* self) {
+    static void onBlock(void* self, Uint8* stream, int bytes) {
         auto& client = *static_cast<MinimalClient*>(self);
-        // What the server asks for comes in pieces; it gets whole blocks, rounded to the nearest.
-        for (; bytes >= sizeof client.block_ / 2; bytes -= std::min(bytes, sizeof client.block_)) {
-            if (client.pending_.exchange(false))
-                client.clickLeft_ = Rate / 10;
-            for (std::size_t frame = 0; frame < Block; ++frame) {
-                const float level = client.clickLeft_ > 0 ? 0.5f : 0.f;
-                client.clickLeft_ -= client.clickLeft_ > 0 ? 1 : 0;
-                client.block_[frame * 2] = client.block_[frame * 2 + 1] = level;
-            }
-            pa_stream_write(stream, client.block_.data(), sizeof client.block_, nullptr, 0, PA_SEEK_RELATIVE);
+        if (client.pending_.exchange(false))
+            client.clickLeft_ = Rate / 10;
+        auto* samples = reinterpret_cast<float*>(stream);
+        for (std::size_t frame = 0; frame < static_cast<std::size_t>(bytes) / (2 * sizeof(float)); ++frame) {
+            const float level = client.clickLeft_ > 0 ? 0.5f : 0.f;
+            client.clickLeft_ -= client.clickLeft_ > 0 ? 1 : 0;
+            samples[frame * 2] = samples[frame * 2 + 1] = level;
         }
     }
 
-    pa_threaded_mainloop* loop_;
-    pa_context* context_ = nullptr;
-    pa_stream* stream_ = nullptr;
+    SDL_AudioDeviceID device_ = 0;
     std::atomic<bool> pending_ = false;
     int clickLeft_ = 0;
-    std::array<float, Block * 2> block_{};
 };
 
 Samples measureMinimal(const std::string& monitor, int touches) {
