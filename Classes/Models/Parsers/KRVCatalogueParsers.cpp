@@ -19,7 +19,7 @@ void writeKitId(rapidjson::Document& document, rapidjson::Value& value, std::str
 
 bool KRVKitJsonParser::isKit(const rapidjson::Value& value) const {
     const rapidjson::Value* id = VLJson::find(value, "id");
-    return id && id->IsInt64();
+    return id && id->IsInt64() && hasNameOrNone(value);
 }
 
 VLKit* KRVKitJsonParser::parse(const rapidjson::Value& value) const {

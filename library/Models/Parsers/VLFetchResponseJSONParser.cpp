@@ -14,11 +14,15 @@ void supplyDefaultParser(TableParams<Parser>& params) {
         params.parser = std::make_unique<Parser>();
 }
 
-template <class Parser, class Record>
-void readTable(const rapidjson::Value& document, const TableParams<Parser>& params, VLTable<Record>& table) {
+template <class Parser, class Record, class IsRecord>
+void readTable(const rapidjson::Value& document, const TableParams<Parser>& params, VLTable<Record>& table,
+               IsRecord isRecord) {
     const auto rows = VLJson::getArray(document, params.key).GetArray();
     table.reserve(rows.Size());
     for (const auto& row : rows) {
+        // A parser makes a blank record of anything, which would stand in the table under an empty id.
+        if (!isRecord(row))
+            continue;
         if (Record* record = params.parser->parse(row))
             table[record->getId()] = record;
     }
@@ -47,10 +51,12 @@ VLFetchResponseJSONParser::VLFetchResponseJSONParser(VLFetchResponseJSONParserPa
 VLFetchResponse* VLFetchResponseJSONParser::parse(const rapidjson::Value& document) const {
     VLDebug::log("FetchJSONParser", "starting parse fetch document");
     VLFetchResponse* response = createObject();
-    readTable(document, params_.kits, response->kits);
-    readTable(document, params_.categories, response->categories);
-    readTable(document, params_.kitCategories, response->kitCategories);
-    readTable(document, params_.groupCategories, response->groupCategories);
+    const auto isObject = [](const rapidjson::Value& row) { return row.IsObject(); };
+    readTable(document, params_.kits, response->kits,
+              [this](const rapidjson::Value& row) { return params_.kits.parser->isKit(row); });
+    readTable(document, params_.categories, response->categories, isObject);
+    readTable(document, params_.kitCategories, response->kitCategories, isObject);
+    readTable(document, params_.groupCategories, response->groupCategories, isObject);
     response->fetchTimestamp = VLJson::getLong(document, params_.timestampKey);
     return response;
 }

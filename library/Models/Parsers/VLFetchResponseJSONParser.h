@@ -33,7 +33,8 @@ public:
 
     const VLFetchResponseJSONParserParams& getParams() const { return params_; }
 
-    /// Never null: what is not a fetch document reads as an empty catalogue with time stamp 0.
+    /// Never null: what is not a fetch document reads as an empty catalogue with time stamp 0. Entries of a table that
+    /// are not records of its kind are skipped.
     VLFetchResponse* parse(const rapidjson::Value& document) const override;
     /// Writes the rows that are not deleted into `document`'s root object, and returns an empty object.
     rapidjson::Value toJson(const VLFetchResponse* response, rapidjson::Document& document) const override;

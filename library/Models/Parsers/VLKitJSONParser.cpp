@@ -3,7 +3,12 @@
 #include "Misc/VLJson.h"
 
 bool VLKitJSONParser::isKit(const rapidjson::Value& value) const {
-    return VLJson::hasString(value, "id");
+    return VLJson::hasString(value, "id") && hasNameOrNone(value);
+}
+
+bool VLKitJSONParser::hasNameOrNone(const rapidjson::Value& value) const {
+    const rapidjson::Value* name = VLJson::find(value, params_.nameKey);
+    return !name || name->IsString();
 }
 
 VLKit* VLKitJSONParser::parse(const rapidjson::Value& value) const {

@@ -18,13 +18,16 @@ class VLKitJSONParser : public VLJsonParser<VLKit> {
 public:
     void setParams(VLKitJSONParserParams params) { params_ = std::move(params); }
 
-    /// Whether `value` is a kit at all: an object with an id. `parse` makes a kit of anything.
+    /// Whether `value` is a kit at all: an object with an id, and a name when it has one. `parse` makes a kit of
+    /// anything.
     virtual bool isKit(const rapidjson::Value& value) const;
 
     VLKit* parse(const rapidjson::Value& value) const override;
     rapidjson::Value toJson(const VLKit* kit, rapidjson::Document& document) const override;
 
 protected:
+    /// The name gives the kit its folder: one of another type would leave the kit without its files.
+    bool hasNameOrNone(const rapidjson::Value& value) const;
     virtual std::string parseKitId(const rapidjson::Value& value) const;
     virtual void setKitId(const VLKit* kit, rapidjson::Document& document, rapidjson::Value& value) const;
     /// The autoreleased kit that `parse` fills.

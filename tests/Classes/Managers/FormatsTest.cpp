@@ -78,6 +78,14 @@ TEST_F(Formats, DeletedRowsAndWhatIsNoCatalogueAreWrittenAsAnEmptyOne) {
         EXPECT_EQ(rewriteCatalogue(json), empty) << json;
 }
 
+TEST_F(Formats, EntriesOfATableThatAreNoRecordsOfItsKindAreSkipped) {
+    const auto document = read(R"({"kits": [null, 1, "x", [], {}, {"id": "3"}, {"id": 4, "name": 5}, {"id": 7}],
+                                   "categories": [null, 2, {"id": "c"}], "detailTimestamp": 300})");
+    const VLFetchResponse* response = app_->getFetchParser()->parse(document);
+    EXPECT_THAT(response->kits, ElementsAre(Key("7")));
+    EXPECT_THAT(response->categories, ElementsAre(Key("c")));
+}
+
 TEST_F(Formats, ACategorysTypeDecidesWhichReferenceItKeeps) {
     const std::pair<int, const char*> cases[] = {
         {7, R"("type":1})"},
