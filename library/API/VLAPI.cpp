@@ -19,8 +19,16 @@ VLBaseAPI::Request VLAPI::fetchKits(std::int64_t since, std::function<void(VLFet
         request,
         [callback](const rapidjson::Document& document) {
             // The reply may come after the app manager has gone.
-            if (auto* manager = VLAppManager::shared(); manager && callback)
-                callback(manager->getFetchParser()->parse(document));
+            auto* manager = VLAppManager::shared();
+            if (!manager || !callback)
+                return;
+            // Taken as a catalogue, it would bring nothing and store its time stamp, by which the next start would
+            // prefer the shipped catalogue to the stored one.
+            const VLFetchResponseJSONParser& parser = *manager->getFetchParser();
+            if (parser.isCatalogue(document))
+                return callback(parser.parse(document));
+            VLDebug::error("VLPadsApi", "The catalogue fetched is not one.");
+            callback(nullptr);
         },
         [callback](int, const std::string& message) {
             VLDebug::error("VLPadsApi", message);

@@ -16,7 +16,8 @@ public:
     /// Answers whether the consent screen is required.
     virtual Request checkGDPRRequirement(std::function<void(bool)> callback) = 0;
 
-    /// Fetches what has changed in the catalogue since the time stamp. `callback` gets null on any failure.
+    /// Fetches what has changed in the catalogue since the time stamp. `callback` gets null on any failure, and for a
+    /// reply that is not a catalogue.
     Request fetchKits(std::int64_t since, std::function<void(VLFetchResponse*)> callback);
 
 private:

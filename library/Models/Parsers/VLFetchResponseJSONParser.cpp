@@ -14,6 +14,12 @@ void supplyDefaultParser(TableParams<Parser>& params) {
         params.parser = std::make_unique<Parser>();
 }
 
+template <class Parser>
+bool isTableOrAbsent(const rapidjson::Value& document, const TableParams<Parser>& params) {
+    const rapidjson::Value* table = VLJson::find(document, params.key);
+    return !table || table->IsArray();
+}
+
 template <class Parser, class Record, class IsRecord>
 void readTable(const rapidjson::Value& document, const TableParams<Parser>& params, VLTable<Record>& table,
                IsRecord isRecord) {
@@ -46,6 +52,14 @@ VLFetchResponseJSONParser::VLFetchResponseJSONParser(VLFetchResponseJSONParserPa
     supplyDefaultParser(params_.categories);
     supplyDefaultParser(params_.kitCategories);
     supplyDefaultParser(params_.groupCategories);
+}
+
+bool VLFetchResponseJSONParser::isCatalogue(const rapidjson::Value& document) const {
+    const rapidjson::Value* kits = VLJson::find(document, params_.kits.key);
+    const rapidjson::Value* timestamp = VLJson::find(document, params_.timestampKey);
+    return kits && kits->IsArray() && timestamp && timestamp->IsInt64() &&
+           isTableOrAbsent(document, params_.categories) && isTableOrAbsent(document, params_.kitCategories) &&
+           isTableOrAbsent(document, params_.groupCategories);
 }
 
 VLFetchResponse* VLFetchResponseJSONParser::parse(const rapidjson::Value& document) const {

@@ -33,6 +33,10 @@ public:
 
     const VLFetchResponseJSONParserParams& getParams() const { return params_; }
 
+    /// Whether `document` has the form of a fetch document: an object with a time stamp and a kit list, and no table
+    /// that is not a list.
+    bool isCatalogue(const rapidjson::Value& document) const;
+
     /// Never null: what is not a fetch document reads as an empty catalogue with time stamp 0. Entries of a table that
     /// are not records of its kind are skipped.
     VLFetchResponse* parse(const rapidjson::Value& document) const override;

@@ -51,10 +51,20 @@ TEST_F(Api, AReplyPastTheMostOfItsKindIsStoppedWithAClearError) {
 
     // A catalogue may be larger than the other replies.
     service_.answer("/api/fetch", service::Ok,
-                    R"({"detailTimestamp": 5)" + std::string(VLTransferLimits::Reply, ' ') + "}");
+                    R"({"kits": [], "detailTimestamp": 5)" + std::string(VLTransferLimits::Reply, ' ') + "}");
     const auto whole = await<engine::RefPtr<VLFetchResponse>>([&](auto done) { api()->fetchKits(0, done); });
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(whole->fetchTimestamp, 5);
+}
+
+TEST_F(Api, AReplyThatIsNoCatalogueIsAFailedFetch) {
+    for (const char* reply : {"[]", "null", "42", R"("kits")", R"({"kits": "x", "detailTimestamp": 300})",
+                              R"({"kitr": [], "detailTimestamp": 300})", R"({"kits": [], "detailTimestamp": "300"})",
+                              R"({"kits": [], "categories": {}, "detailTimestamp": 300})"}) {
+        service_.answer("/api/fetch", service::Ok, reply);
+        EXPECT_EQ(await<engine::RefPtr<VLFetchResponse>>([&](auto done) { api()->fetchKits(0, done); }), nullptr)
+            << reply;
+    }
 }
 
 TEST_F(Api, AnUploadedKitCanBeFoundAndDownloadedAndIsNotSentTwice) {
