@@ -13,6 +13,7 @@
 #include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
 #include "Misc/VLPath.h"
+#include "Misc/VLString.h"
 #include "Misc/VLTimer.h"
 #include "Misc/VLUserData.h"
 #include "Models/KitTutorialParser.h"
@@ -36,6 +37,23 @@ const VLFetchResponse* readCatalogue(const VLFetchResponseJSONParser& parser, co
     auto document = VLJson::document();
     VLJson::parseFile(path, document);
     return parser.parse(document);
+}
+
+/// False when the stored catalogue is not one that the app writes: a damaged file, whose time stamp means nothing.
+/// Otherwise it is in `document`.
+bool readStoredCatalogue(const VLFetchResponseJSONParser& parser, const std::string& path, VLJson::Document& document) {
+    const std::string text = VLFile::readString(path, VLJson::MaxFileBytes);
+    // The app writes UTF-8 alone.
+    return VLString::isUtf8(text) && VLJson::parse(text, document) && parser.isIntact(document);
+}
+
+void keepCatalogueAside(const std::string& path) {
+    std::string failure;
+    const std::string aside = VLFile::keepAside(path, failure);
+    VLDebug::error("VLPadsDBManager", aside.empty()
+                                          ? "The stored catalogue is damaged, and could not be kept aside: " + failure
+                                          : "The stored catalogue is damaged, so it is kept as " + aside +
+                                                " and the shipped one takes its place.");
 }
 
 /// True when any kit of `to` became a favourite.
@@ -124,12 +142,18 @@ void VLPadsAppManager::loadCatalogue() {
     const std::string storedPath = getPathResolver()->getDBPath();
     const std::string initialPath = getPathResolver()->getInitialDBResourcePath();
     const VLFetchResponse* initial = readCatalogue(*fetchParser_, initialPath);
-    const VLFetchResponse* stored = VLFile::exists(storedPath) ? readCatalogue(*fetchParser_, storedPath) : nullptr;
-    if (stored && stored->fetchTimestamp >= initial->fetchTimestamp)
+    const bool exists = VLFile::exists(storedPath);
+    auto document = VLJson::document();
+    const bool intact = exists && readStoredCatalogue(*fetchParser_, storedPath, document);
+    // What can be read of a damaged one still tells the favourites and the kits on the disk.
+    const VLFetchResponse* stored = exists ? fetchParser_->parse(document) : nullptr;
+    if (intact && stored->fetchTimestamp >= initial->fetchTimestamp)
         return updateDatabase(stored);
 
-    if (!stored)
+    if (!exists)
         VLDebug::log("VLPadsDBManager", "copying default db");
+    else if (!intact)
+        keepCatalogueAside(storedPath);
     updateDatabase(initial);
     // The favourites are stored nowhere else, and must outlive an update of the app.
     if (stored && copyFavorites(*stored, *initial))

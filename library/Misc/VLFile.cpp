@@ -43,3 +43,18 @@ bool VLFile::move(const std::string& from, const std::string& to) {
     remove(from);
     return true;
 }
+
+std::string VLFile::keepAside(const std::string& path, std::string& failure) {
+    std::error_code error;
+    for (int number = 1; number < 1000; ++number) {
+        const std::string aside = path + ".unreadable" + (number > 1 ? "-" + std::to_string(number) : "");
+        if (std::filesystem::exists(aside, error))
+            continue;
+        std::filesystem::rename(path, aside, error);
+        if (error)
+            break;
+        return aside;
+    }
+    failure = error ? error.message() : "every name for it is taken";
+    return {};
+}

@@ -17,4 +17,8 @@ public:
     static bool copy(const std::string& from, const std::string& to);
     /// A copy and a removal. When the copy fails, both files are untouched.
     static bool move(const std::string& from, const std::string& to);
+    /// Renames a file that cannot be read to the first free name beside it that ends in ".unreadable" (then "-2" and
+    /// so on), so that nothing saved later replaces it. The new path, or empty when it could not be kept, with the
+    /// reason in `failure`.
+    static std::string keepAside(const std::string& path, std::string& failure);
 };

@@ -104,6 +104,10 @@ bool VLString::hasNonLatinCharacter(const std::string& text) {
     return std::any_of(codePoints.begin(), codePoints.end(), [](char32_t c) { return c > LastLatinCodePoint; });
 }
 
+bool VLString::isUtf8(const std::string& text) {
+    return engine::utf8::decode(text).has_value();
+}
+
 bool VLString::isNumber(const std::string& text) {
     return parse<double>(text).has_value();
 }

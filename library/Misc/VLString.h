@@ -24,6 +24,7 @@ public:
     static bool queryMatches(const std::string& query, const std::string& text);
     /// Also true for bytes that are not UTF-8.
     static bool hasNonLatinCharacter(const std::string& text);
+    static bool isUtf8(const std::string& text);
 
     static bool isNumber(const std::string& text);
     static bool isInteger(const std::string& text);

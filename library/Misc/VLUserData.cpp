@@ -27,20 +27,14 @@ bool isTaken(const std::string& path) {
 /// Another build's key, or a damaged sector, must not cost the progress for good: the file is kept under a new name.
 /// False when it could not be, and so must not be saved over.
 bool keepAside(const std::string& path) {
-    std::error_code failure;
-    for (int number = 1; number < 1000; ++number) {
-        const std::string aside = path + ".unreadable" + (number > 1 ? "-" + std::to_string(number) : "");
-        if (std::filesystem::exists(aside, failure))
-            continue;
-        std::filesystem::rename(path, aside, failure);
-        if (failure)
-            break;
-        VLDebug::error(Tag, "The saved data cannot be read, so it is kept as " + aside + " and the app starts afresh.");
-        return true;
+    std::string failure;
+    const std::string aside = VLFile::keepAside(path, failure);
+    if (aside.empty()) {
+        VLDebug::error(Tag, "The saved data cannot be read, nor kept aside, so nothing is saved over it: " + failure);
+        return false;
     }
-    VLDebug::error(Tag, "The saved data cannot be read, nor kept aside, so nothing is saved over it: " +
-                            (failure ? failure.message() : "every name for it is taken"));
-    return false;
+    VLDebug::error(Tag, "The saved data cannot be read, so it is kept as " + aside + " and the app starts afresh.");
+    return true;
 }
 
 } // namespace

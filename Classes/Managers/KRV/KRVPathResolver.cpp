@@ -18,7 +18,8 @@ constexpr const char* PreviewsFolder = "Previews";
 
 std::vector<std::string> KRVPathResolver::getReservedNames() const {
     std::vector<std::string> names = VLPadsPathResolver::getReservedNames();
-    names.insert(names.end(), {CatalogueFileName, UserKitsFileName, RecentKitsFileName, PreviewsFolder});
+    names.insert(names.end(), {CatalogueFileName, std::string(CatalogueFileName) + ".unreadable", UserKitsFileName,
+                               RecentKitsFileName, PreviewsFolder});
     for (const char* lessonPlot : {"playTimeline", "showtimeTimeline", "segfault_scale", "segfault_opacity"})
         names.push_back(std::string(lessonPlot) + ".svg");
     return names;

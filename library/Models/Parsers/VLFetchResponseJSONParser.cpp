@@ -3,6 +3,8 @@
 #include "Misc/VLDebug.h"
 #include "Misc/VLJson.h"
 
+#include <algorithm>
+
 namespace {
 
 template <class Parser>
@@ -60,6 +62,14 @@ bool VLFetchResponseJSONParser::isCatalogue(const rapidjson::Value& document) co
     return kits && kits->IsArray() && timestamp && timestamp->IsInt64() &&
            isTableOrAbsent(document, params_.categories) && isTableOrAbsent(document, params_.kitCategories) &&
            isTableOrAbsent(document, params_.groupCategories);
+}
+
+bool VLFetchResponseJSONParser::isIntact(const rapidjson::Value& document) const {
+    if (!isCatalogue(document))
+        return false;
+    const auto kits = VLJson::getArray(document, params_.kits.key).GetArray();
+    return std::all_of(kits.begin(), kits.end(),
+                       [this](const rapidjson::Value& kit) { return params_.kits.parser->isKit(kit); });
 }
 
 VLFetchResponse* VLFetchResponseJSONParser::parse(const rapidjson::Value& document) const {

@@ -36,6 +36,8 @@ public:
     /// Whether `document` has the form of a fetch document: an object with a time stamp and a kit list, and no table
     /// that is not a list.
     bool isCatalogue(const rapidjson::Value& document) const;
+    /// Whether it is a catalogue whose kit list holds kits alone, as every catalogue that the app writes does.
+    bool isIntact(const rapidjson::Value& document) const;
 
     /// Never null: what is not a fetch document reads as an empty catalogue with time stamp 0. Entries of a table that
     /// are not records of its kind are skipped.

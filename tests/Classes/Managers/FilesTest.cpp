@@ -88,7 +88,8 @@ TEST_F(Files, AHostileNameWritesAndDeletesNothingOutsideAFolderOfItsOwn) {
                                          "playTimeline.svg",
                                          "Previews",
                                          "user_data.dat",
-                                         "user_data.dat.unreadable"}) {
+                                         "user_data.dat.unreadable",
+                                         "krv.db.unreadable"}) {
         SCOPED_TRACE(name);
         auto* song = engine::create<KRVKit>();
         song->setName(name);

@@ -84,6 +84,8 @@ TEST_F(Formats, EntriesOfATableThatAreNoRecordsOfItsKindAreSkipped) {
     const VLFetchResponse* response = app_->getFetchParser()->parse(document);
     EXPECT_THAT(response->kits, ElementsAre(Key("7")));
     EXPECT_THAT(response->categories, ElementsAre(Key("c")));
+    EXPECT_FALSE(app_->getFetchParser()->isIntact(document));
+    EXPECT_TRUE(app_->getFetchParser()->isIntact(read(R"({"kits": [{"id": 7}], "detailTimestamp": 300})")));
 }
 
 TEST_F(Formats, ACategorysTypeDecidesWhichReferenceItKeeps) {

@@ -95,6 +95,40 @@ TEST_F(StartUp, OnlyANewerShippedCatalogueReplacesTheStoredOneAndTheFavouritesSt
     EXPECT_EQ(app_->getSelectedKit(), nullptr);
 }
 
+TEST_F(StartUp, ADamagedStoredCatalogueIsKeptAsideForTheShippedOneUntilTheServiceReplies) {
+    const std::string damages[] = {
+        R"({"detailTimestamp": 900, "kits": "nope"})",
+        R"({"detailTimestamp": 900, "kitr": [{"id": 1, "name": "Street Beat"}, {"id": 2, "name": "Night Drive"}]})",
+        R"({"detailTimestamp": 900, "kits": [{"id": "1", "name": "Street Beat"}, {"id": 2, "name": "Night Drive"}]})",
+        R"({"detailTimestamp": 900, "kits": [{"id": 1, "name": 1}, {"id": 2, "name": ["Night Drive"]}]})",
+        "{\"detailTimestamp\": 900, \"kits\": [{\"id\": 1, \"name\": \"Street \xff Beat\"}, {\"id\": 2}]}",
+        R"({"detailTimestamp": 900, "kits": [null, 1, "x", [], {}, {"id": 1, "name": "Street Beat"}]})",
+        R"({"detailTimestamp": "900", "kits": [{"id": 1, "name": "Street Beat"}]})",
+    };
+    for (const std::string& damaged : damages) {
+        SCOPED_TRACE(damaged);
+        write(engine.path("krv.db"), damaged);
+        VLFile::remove(engine.path("krv.db.unreadable"));
+        start();
+        EXPECT_EQ(VLFile::readString(engine.path("krv.db.unreadable")), damaged);
+        EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2"));
+        EXPECT_EQ(app_->getSelectedKit(), kit("1"));
+        EXPECT_TRUE(kit("1")->isDownloaded());
+
+        start();
+        EXPECT_FALSE(VLFile::exists(engine.path("krv.db.unreadable-2")));
+        EXPECT_EQ(db()->getFetchTimestamp(), 100);
+    }
+
+    publish(R"({"detailTimestamp": 200, "kits": [{"id": 3, "name": "Low Tide"}]})");
+    start();
+    ASSERT_TRUE(engine.stepUntil([&] { return catalogueUpdates_ == 1; }));
+    service_.answer("/api/fetch", service::InternalError);
+    start();
+    EXPECT_EQ(db()->getFetchTimestamp(), 200);
+    EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2", "3"));
+}
+
 TEST_F(StartUp, GoesOnOverDamagedFiles) {
     write(engine.path("krv.db"), R"({"kits": [{"id")");
     write(engine.path("krv_user_kits.db"), R"({"result": [7, null, {"key": "u-1"}]})");
