@@ -155,11 +155,35 @@ void VLPadsAppManager::loadCatalogue() {
     else if (!intact)
         keepCatalogueAside(storedPath);
     updateDatabase(initial);
-    // The favourites are stored nowhere else, and must outlive an update of the app.
-    if (stored && copyFavorites(*stored, *initial))
+    // The favourites are stored nowhere else, and must outlive an update of the app, as must the songs on the disk.
+    const bool favorites = stored && copyFavorites(*stored, *initial);
+    if ((stored && keepDownloadedKits(*stored)) || favorites)
         saveDatabase();
     else
         VLFile::copy(initialPath, storedPath);
+}
+
+bool VLPadsAppManager::keepDownloadedKits(const VLFetchResponse& stored) {
+    const auto kept = engine::makeRef<VLFetchResponse>();
+    kept->fetchTimestamp = database_->getFetchTimestamp();
+    for (const auto& [id, kit] : stored.kits) {
+        if (!database_->getKit(id) && kitPadsParser_->canRead(kit))
+            kept->kits.emplace(id, kit);
+    }
+    // With its places in the library.
+    for (const auto& [id, link] : stored.kitCategories) {
+        if (!findRecord(kept->kits, link->getKitId()) || findRecord(database_->getKitCategoriesTable(), id))
+            continue;
+        kept->kitCategories.emplace(id, link);
+        VLCategory* category = findRecord(stored.categories, link->getCategoryId());
+        if (category && !database_->getCategory(category->getId()))
+            kept->categories.emplace(category->getId(), category);
+    }
+    if (kept->kits.empty())
+        return false;
+    VLDebug::log("VLPadsDBManager", std::to_string(kept->kits.size()) + " downloaded kits stay in the catalogue.");
+    updateDatabase(kept);
+    return true;
 }
 
 void VLPadsAppManager::loadUserKits() {

@@ -184,6 +184,9 @@ protected:
 
 private:
     void loadCatalogue();
+    /// Adds the kits of a stored catalogue that are on the disk and not in the catalogue, with their places in it.
+    /// True when there were any.
+    bool keepDownloadedKits(const VLFetchResponse& stored);
     void loadUserKits();
 
     VLPadsFileManager fileManager_;

@@ -89,10 +89,32 @@ TEST_F(StartUp, OnlyANewerShippedCatalogueReplacesTheStoredOneAndTheFavouritesSt
     shipAsset("fetch.json", R"({"detailTimestamp": 101, "kits": [{"id": 2}, {"id": 9}]})");
     for (int run = 0; run < 2; ++run) {
         start();
-        EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("2", "9"));
+        // The default kit is on the disk, and stays.
+        EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2", "9"));
         EXPECT_THAT(ids(db()->getFavoriteKits()), ElementsAre("2"));
     }
-    EXPECT_EQ(app_->getSelectedKit(), nullptr);
+    EXPECT_EQ(app_->getSelectedKit(), kit("1"));
+}
+
+TEST_F(StartUp, TheKitsOnTheDiskStayWhenANewerShippedCatalogueReplacesTheStoredOne) {
+    publish(R"({"detailTimestamp": 200, "kits": [{"id": 3, "name": "Low Tide"}, {"id": 4, "name": "Rust Belt"}],
+                "categories": [{"id": "new", "name": "New", "showInFeed": true}],
+                "kitCategories": [{"id": "new-3", "categoryId": "new", "kitId": 3}]})");
+    start();
+    ASSERT_TRUE(engine.stepUntil([&] { return catalogueUpdates_ == 1; }));
+    write(paths()->getDataJsonPath(kit("3")), PadsData);
+    app_->addRecentKit(kit("3"));
+
+    service_.answer("/api/fetch", service::InternalError);
+    shipAsset("fetch.json", R"({"detailTimestamp": 300, "kits": [{"id": 1, "name": "Street Beat"}]})");
+    for (int run = 0; run < 2; ++run) {
+        start();
+        EXPECT_EQ(db()->getFetchTimestamp(), 300);
+        EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "3"));
+        EXPECT_TRUE(kit("3")->isDownloaded());
+        EXPECT_THAT(ids(db()->getKits(db()->getCategory("new"))), ElementsAre("3"));
+        EXPECT_THAT(app_->getRecentKits(), ElementsAre("3"));
+    }
 }
 
 TEST_F(StartUp, ADamagedStoredCatalogueIsKeptAsideForTheShippedOneUntilTheServiceReplies) {
