@@ -118,7 +118,8 @@ std::string VLPadsPathResolver::getDataJsonPath(const VLKit* kit) const {
 std::string VLPadsPathResolver::getArchiveEntryPath(const VLKit* kit, const std::string& entry) const {
     const std::string kitFolder = getKitPath(kit);
     const std::string folder = getSoundsFolder(kit).substr(kitFolder.size());
-    if (entry == folder + (isUserKit(kit) ? kit->getId() : kit->getName()) + ".txt")
+    // A kit's name is mended to UTF-8 as it is read, and the name of its pads data file with it.
+    if (VLString::mendedUtf8(entry) == folder + (isUserKit(kit) ? kit->getId() : kit->getName()) + ".txt")
         return getDataJsonPath(kit).substr(kitFolder.size());
     const std::string extension = getPadSoundExtension(entry, folder);
     if (extension.empty())

@@ -108,6 +108,10 @@ bool VLString::isUtf8(const std::string& text) {
     return engine::utf8::decode(text).has_value();
 }
 
+std::string VLString::mendedUtf8(const std::string& text) {
+    return isUtf8(text) ? text : engine::utf8::encode(engine::utf8::decodeLossy(text));
+}
+
 bool VLString::isNumber(const std::string& text) {
     return parse<double>(text).has_value();
 }

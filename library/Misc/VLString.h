@@ -25,6 +25,8 @@ public:
     /// Also true for bytes that are not UTF-8.
     static bool hasNonLatinCharacter(const std::string& text);
     static bool isUtf8(const std::string& text);
+    /// `text` with each byte that begins no UTF-8 sequence replaced by U+FFFD.
+    static std::string mendedUtf8(const std::string& text);
 
     static bool isNumber(const std::string& text);
     static bool isInteger(const std::string& text);

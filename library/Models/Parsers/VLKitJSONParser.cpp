@@ -1,6 +1,7 @@
 #include "Models/Parsers/VLKitJSONParser.h"
 
 #include "Misc/VLJson.h"
+#include "Misc/VLString.h"
 
 bool VLKitJSONParser::isKit(const rapidjson::Value& value) const {
     return VLJson::hasString(value, "id") && hasNameOrNone(value);
@@ -14,9 +15,10 @@ bool VLKitJSONParser::hasNameOrNone(const rapidjson::Value& value) const {
 VLKit* VLKitJSONParser::parse(const rapidjson::Value& value) const {
     VLKit* kit = createObject();
     kit->setId(parseKitId(value));
-    kit->setName(VLJson::getString(value, params_.nameKey));
-    kit->setAuthorName(VLJson::getString(value, params_.authorKey));
-    kit->setMusicName(VLJson::getString(value, params_.musicKey));
+    // The name is shown, names the kit's folder and finds its archive: each must be the same text.
+    kit->setName(VLString::mendedUtf8(VLJson::getString(value, params_.nameKey)));
+    kit->setAuthorName(VLString::mendedUtf8(VLJson::getString(value, params_.authorKey)));
+    kit->setMusicName(VLString::mendedUtf8(VLJson::getString(value, params_.musicKey)));
     kit->setIsDeleted(VLJson::getBool(value, params_.deletedKey));
     return kit;
 }

@@ -118,6 +118,17 @@ TEST_F(Files, AHostileNameWritesAndDeletesNothingOutsideAFolderOfItsOwn) {
     }
 }
 
+TEST_F(Files, ASongWhoseNameIsNotUtf8IsShownAndUnpackedUnderItsMendedName) {
+    merge("{\"detailTimestamp\": 200, \"kits\": [{\"id\": 40, \"name\": \"Night \xff Ferry\"}]}");
+    app_->saveDatabase();
+    shipArchive("ferry.zip", {{"Sounds/Night \xff Ferry.txt", PadsData}, {"Sounds/pad1_p.ogg", kick_}});
+    EXPECT_EQ(kit("40")->getName(), "Night \uFFFD Ferry");
+    EXPECT_EQ(paths()->getKitPath(kit("40")), engine.path("Night \uFFFD Ferry/"));
+    EXPECT_TRUE(app_->unpackKit(kit("40"), "initial/krv/ferry.zip"));
+    start();
+    EXPECT_TRUE(kit("40")->isDownloaded());
+}
+
 TEST_F(Files, DeletingAKitKeepsACatalogueRecordAndDropsAUserKits) {
     VLUserKit* own = addUserKit("u-1");
     const auto sounds = app_->getFileManager()->getSoundFiles(own);

@@ -88,6 +88,17 @@ TEST_F(Formats, EntriesOfATableThatAreNoRecordsOfItsKindAreSkipped) {
     EXPECT_TRUE(app_->getFetchParser()->isIntact(read(R"({"kits": [{"id": 7}], "detailTimestamp": 300})")));
 }
 
+TEST_F(Formats, AKitsNamesThatAreNotUtf8AreMendedAsTheyAreRead) {
+    const VLFetchResponse* response = app_->getFetchParser()->parse(
+        read("{\"detailTimestamp\": 1, \"kits\": [{\"id\": 3, \"name\": \"Night \xff\xfe\xfd Ferry\", "
+             "\"authorName\": \"Bo \xc3\", \"musicName\": \"\xc3\xa9t\xc3\xa9\"}]}"));
+    const VLKit* kit = findRecord(response->kits, "3");
+    ASSERT_NE(kit, nullptr);
+    EXPECT_EQ(kit->getName(), "Night \uFFFD\uFFFD\uFFFD Ferry");
+    EXPECT_EQ(kit->getAuthorName(), "Bo \uFFFD");
+    EXPECT_EQ(kit->getMusicName(), "\u00E9t\u00E9");
+}
+
 TEST_F(Formats, ACategorysTypeDecidesWhichReferenceItKeeps) {
     const std::pair<int, const char*> cases[] = {
         {7, R"("type":1})"},
