@@ -8,10 +8,13 @@ class VLPadsKit;
 class VLUserKit;
 
 /// The paths of pad kits, tutorials, recordings and user kits. A name that comes from outside and is
-/// not a plain file name never leads out of its folder: a substitute made from it takes its place.
+/// not a plain file name never leads out of its folder: a substitute made from it takes its place. Of catalogue kits
+/// that share a name, the one whose id is lowest has the folder of that name, and each other one a substitute; the
+/// catalogue is read from the app manager for that.
 class VLPadsPathResolver : public VLPathResolver {
 public:
-    /// User kits have a folder of their own, so a user kit's id and a catalogue kit's name never lead to one folder.
+    /// Each kit has a folder of its own: user kits apart, so a user kit's id and a catalogue kit's name never lead to
+    /// one folder, and a catalogue kit apart from its namesakes.
     std::string getKitPath(const VLKit* kit) const override;
     /// Where a user kit was kept when user kits lay beside the catalogue's.
     std::string getFormerUserKitPath(const VLUserKit* kit) const;

@@ -118,6 +118,32 @@ TEST_F(Files, AHostileNameWritesAndDeletesNothingOutsideAFolderOfItsOwn) {
     }
 }
 
+TEST_F(Files, KitsOfOneNameHaveFoldersOfTheirOwnAndNoneUnpacksOverAnother) {
+    merge(
+        R"({"detailTimestamp": 200, "kits": [{"id": 31, "name": "street beat"}, {"id": 30, "name": "Street Beat"}]})");
+    app_->saveDatabase();
+    const std::string stranger =
+        R"({"preset": "s", "groups": {"pad1": 1}, "behaviour": {"pad1": 200}, "colors": {"pad1": "verde"}})";
+    shipArchive("stranger.zip", {{"Sounds/Street Beat.txt", stranger}, {"Sounds/pad1_s.ogg", sound(90)}});
+
+    for (int run = 0; run < 2; ++run) {
+        const std::set<std::string> folders{paths()->getKitPath(kit("1")), paths()->getKitPath(kit("30")),
+                                            paths()->getKitPath(kit("31"))};
+        EXPECT_EQ(folders.size(), 3);
+        EXPECT_EQ(paths()->getKitPath(kit("1")), engine.path("Street Beat/"));
+        EXPECT_NE(paths()->getSoundtrackPath(kit("1")), paths()->getSoundtrackPath(kit("30")));
+        if (run == 0)
+            EXPECT_TRUE(app_->unpackKit(kit("30"), "initial/krv/stranger.zip"));
+        else
+            EXPECT_TRUE(kit("30")->isDownloaded());
+        EXPECT_FALSE(kit("31")->isDownloaded());
+        EXPECT_EQ(VLFile::readString(paths()->getDataJsonPath(kit("1"))), PadsData);
+        EXPECT_EQ(VLFile::readString(paths()->getDataJsonPath(kit("30"))), stranger);
+        start();
+    }
+    EXPECT_TRUE(kit("1")->isDownloaded());
+}
+
 TEST_F(Files, ASongWhoseNameIsNotUtf8IsShownAndUnpackedUnderItsMendedName) {
     merge("{\"detailTimestamp\": 200, \"kits\": [{\"id\": 40, \"name\": \"Night \xff Ferry\"}]}");
     app_->saveDatabase();
