@@ -145,7 +145,7 @@ void VLPadsAppManager::loadCatalogue() {
     const bool exists = VLFile::exists(storedPath);
     auto document = VLJson::document();
     const bool intact = exists && readStoredCatalogue(*fetchParser_, storedPath, document);
-    // What can be read of a damaged one still tells the favourites and the kits on the disk.
+    // What can be read of a damaged one still tells the favourites.
     const VLFetchResponse* stored = exists ? fetchParser_->parse(document) : nullptr;
     if (intact && stored->fetchTimestamp >= initial->fetchTimestamp)
         return updateDatabase(stored);
@@ -156,8 +156,9 @@ void VLPadsAppManager::loadCatalogue() {
         keepCatalogueAside(storedPath);
     updateDatabase(initial);
     // The favourites are stored nowhere else, and must outlive an update of the app, as must the songs on the disk.
+    // A damaged one's names may lead to another song's folder, so its songs wait for the service.
     const bool favorites = stored && copyFavorites(*stored, *initial);
-    if ((stored && keepDownloadedKits(*stored)) || favorites)
+    if ((intact && keepDownloadedKits(*stored)) || favorites)
         saveDatabase();
     else
         VLFile::copy(initialPath, storedPath);

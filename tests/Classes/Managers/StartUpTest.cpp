@@ -149,6 +149,12 @@ TEST_F(StartUp, ADamagedStoredCatalogueIsKeptAsideForTheShippedOneUntilTheServic
     start();
     EXPECT_EQ(db()->getFetchTimestamp(), 200);
     EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2", "3"));
+
+    // A damaged one's names may have changed, and then lead to another song's folder.
+    write(paths()->getDataJsonPath(kit("3")), PadsData);
+    write(engine.path("krv.db"), R"({"detailTimestamp": 900, "kits": [{"id": 4, "name": "Low Tide"}, null]})");
+    start();
+    EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2"));
 }
 
 TEST_F(StartUp, GoesOnOverDamagedFiles) {
