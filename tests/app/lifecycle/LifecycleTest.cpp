@@ -119,7 +119,16 @@ TEST(AppConfig, TakesDefaultsForWhatIsMissing) {
 
 namespace {
 
-const std::string Program = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " KORVO_SHARE_DIR "/../../korvo";
+const std::string Korvo = KORVO_SHARE_DIR "/../../korvo";
+const std::string Program = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + Korvo;
+const std::string Offscreen = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " + Korvo;
+
+/// A shell line that starts the program on the folder `data` of the working folder, runs `meanwhile` once start-up is
+/// over (the program's process id is `$!`), and ends with the program's status.
+std::string whileRunning(const std::string& meanwhile) {
+    return "mkfifo log && { " + Offscreen + " --verbose --data-dir data 2>log & } && " +
+           "{ grep -qm1 'applicationDidFinishLaunching.*END' && " + meanwhile + "; cat >/dev/null; } <log; wait $!";
+}
 
 } // namespace
 
@@ -143,16 +152,19 @@ TEST(Program, RefusesWithOneClearLine) {
     }
 }
 
-TEST(Program, StartsAndEndsCleanlyWhenAskedTo) {
-    const test::TempFolder folder;
-    // The signal goes out once the log shows that start-up is over.
-    const auto [status, output] =
-        test::shell("cd " + folder.path() +
-                    " && mkfifo log && { SDL_VIDEODRIVER=offscreen " KORVO_SHARE_DIR
-                    "/../../korvo --verbose --data-dir data 2>log & } && "
-                    "{ grep -qm1 'applicationDidFinishLaunching.*END'; kill $!; cat; } <log; wait $!");
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_THAT(VLFile::readString(folder.path("data/logs/korvo.log")),
-                testing::HasSubstr("applicationDidEnterBackground"));
-    EXPECT_TRUE(VLFile::exists(folder.path("data/user_data.dat")));
+TEST(Program, EndsCleanlyOnTheSignalsThatAskItTo) {
+    // A hang-up comes when the terminal that started the program closes.
+    for (const std::string signal : {"TERM", "HUP"}) {
+        SCOPED_TRACE(signal);
+        const test::TempFolder folder;
+        const auto [status, output] =
+            test::shell("cd " + folder.path() + " && " + whileRunning("kill -" + signal + " $!"));
+        EXPECT_EQ(status, 0) << output;
+        const std::string log = VLFile::readString(folder.path("data/logs/korvo.log"));
+        const std::size_t background = log.find("applicationDidEnterBackground");
+        ASSERT_NE(background, std::string::npos);
+        EXPECT_NE(log.find("~VLBaseScene", background), std::string::npos);
+        EXPECT_TRUE(log.ends_with("| END\n"));
+        EXPECT_TRUE(VLFile::exists(folder.path("data/user_data.dat")));
+    }
 }

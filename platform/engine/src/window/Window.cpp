@@ -32,7 +32,8 @@ void catchQuitSignals() {
     action.sa_handler = [](int) { quitSignalled = true; };
     // A second signal ends the process at once, should the clean way hang.
     action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);
-    for (const int signal : {SIGINT, SIGTERM})
+    // A hang-up is what a desktop sends when the terminal that started the program closes.
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM})
         sigaction(signal, &action, nullptr);
 }
 
