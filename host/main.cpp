@@ -1,6 +1,7 @@
 #include "API/VLServiceSettings.h"
 #include "Application/VLSettings.h"
 #include "BundledService.h"
+#include "DataFolderLock.h"
 #include "KeyFingers.h"
 #include "Misc/VLDebug.h"
 #include "Misc/VLFile.h"
@@ -36,12 +37,14 @@ fs::path findShareFolder() {
     throw std::runtime_error("the app's files (share/korvo) are missing near " + programFolder.string());
 }
 
-void setUpFolders(const Options& options, const fs::path& share) {
+/// Held until the program ends.
+std::unique_ptr<DataFolderLock> setUpFolders(const Options& options, const fs::path& share) {
     engine::FileUtils::shared()->setAssetFolder(share / "assets");
     if (options.dataFolder.empty())
         throw std::runtime_error("there is no home folder; name a folder for the app's data with --data-dir");
     if (!engine::FileUtils::shared()->setWritablePath(options.dataFolder))
         throw std::runtime_error("cannot write to " + options.dataFolder + "; name another folder with --data-dir");
+    return std::make_unique<DataFolderLock>(options.dataFolder);
 }
 
 void setUpLog(const Options& options) {
@@ -70,7 +73,7 @@ std::unique_ptr<engine::Window> openWindow(engine::Size size) {
 bool runApp(const Options& options) {
     const fs::path share = findShareFolder();
     setUpLog(options);
-    setUpFolders(options, share);
+    const auto lock = setUpFolders(options, share);
     loadSettings(options);
     audio::setDeviceOptions({.blockSize = options.audioBlock});
 

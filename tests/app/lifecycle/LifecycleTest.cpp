@@ -168,3 +168,21 @@ TEST(Program, EndsCleanlyOnTheSignalsThatAskItTo) {
         EXPECT_TRUE(VLFile::exists(folder.path("data/user_data.dat")));
     }
 }
+
+TEST(Program, LeavesAFolderInUseToTheCopyThatHasIt) {
+    const test::TempFolder folder;
+    // What the first copy may be writing: a second start that went on would remove both.
+    const std::string held[] = {"data/temp/take", "data/krv.db.1a-2b.tmp"};
+    const std::string second = "touch " + folder.path(held[0]) + ' ' + folder.path(held[1]) + " && timeout 60 " +
+                               Offscreen + " --data-dir data >second 2>&1; echo $? >second.status; kill -KILL $!";
+    const auto [status, output] = test::shell("cd " + folder.path() + " && " + whileRunning(second));
+    EXPECT_EQ(VLFile::readString(folder.path("second.status")), "1\n") << output;
+    EXPECT_THAT(VLFile::readString(folder.path("second")),
+                testing::MatchesRegex("korvo: another Korvo is using [^\n]*/data; [^\n]*--data-dir\n"));
+    for (const std::string& file : held)
+        EXPECT_TRUE(VLFile::exists(folder.path(file))) << file;
+
+    // The kernel lets go of the folder when the first copy dies, so the next start gets as far as the display.
+    const auto next = test::shell("cd " + folder.path() + " && " + Program + " --data-dir data");
+    EXPECT_THAT(next.output, testing::MatchesRegex("korvo: no display[^\n]*\n"));
+}
