@@ -10,9 +10,13 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "support/App.h"
+#include "support/Screen.h"
 #include "support/Shell.h"
 
 #include <gmock/gmock.h>
+#include <sys/file.h>
+
+#include <cstdio>
 
 using engine::Director;
 using engine::ResolutionPolicy;
@@ -185,4 +189,38 @@ TEST(Program, LeavesAFolderInUseToTheCopyThatHasIt) {
     // The kernel lets go of the folder when the first copy dies, so the next start gets as far as the display.
     const auto next = test::shell("cd " + folder.path() + " && " + Program + " --data-dir data");
     EXPECT_THAT(next.output, testing::MatchesRegex("korvo: no display[^\n]*\n"));
+}
+
+TEST(Program, ShowsWhyItCouldNotStartInAMessageWindowToo) {
+    test::Screen screen;
+    const test::TempFolder folder;
+    const std::string file = folder.write("file", "");
+    // Another copy has this one.
+    const std::string taken = folder.write("taken/.lock", "");
+    const int lock = open(taken.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {Korvo + " --data-dir " + file + "/data", "cannot write to " + file + "/data"},
+        {"HOME=" + file + " XDG_DATA_HOME= " + Korvo, "cannot write to " + file + "/.local/share/korvo"},
+        {Korvo + " --data-dir " + folder.path("taken"), "another Korvo is using " + folder.path("taken")}};
+    for (const auto& [command, reason] : cases) {
+        SCOPED_TRACE(command);
+        FILE* program = popen(
+            ("exec 2>&1; env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + screen.name() + ' ' + command).c_str(),
+            "r");
+        if (const auto window = screen.awaitWindow(fileno(program))) {
+            EXPECT_EQ(screen.titleOf(*window), "Korvo could not start");
+            screen.close(*window);
+        } else {
+            ADD_FAILURE() << "no message window";
+        }
+        std::string output;
+        for (int c = 0; (c = std::fgetc(program)) != EOF;)
+            output += static_cast<char>(c);
+        const int status = pclose(program);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        EXPECT_THAT(output, testing::StartsWith("korvo: " + reason));
+    }
+    close(lock);
 }
