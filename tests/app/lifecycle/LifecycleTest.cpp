@@ -157,12 +157,13 @@ TEST(Program, RefusesWithOneClearLine) {
 }
 
 TEST(Program, EndsCleanlyOnTheSignalsThatAskItTo) {
-    // A hang-up comes when the terminal that started the program closes.
-    for (const std::string signal : {"TERM", "HUP"}) {
-        SCOPED_TRACE(signal);
+    // Hang-ups come when the terminal that started the program closes: one passed on by the shell, and another when the
+    // shell has gone.
+    for (const std::string signals :
+         {"kill -TERM $!", "kill -HUP $!", "kill -HUP $! && grep -qm1 applicationWillResignActive && kill -HUP $!"}) {
+        SCOPED_TRACE(signals);
         const test::TempFolder folder;
-        const auto [status, output] =
-            test::shell("cd " + folder.path() + " && " + whileRunning("kill -" + signal + " $!"));
+        const auto [status, output] = test::shell("cd " + folder.path() + " && " + whileRunning(signals));
         EXPECT_EQ(status, 0) << output;
         const std::string log = VLFile::readString(folder.path("data/logs/korvo.log"));
         const std::size_t background = log.find("applicationDidEnterBackground");
