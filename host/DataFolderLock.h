@@ -13,7 +13,7 @@ public:
     static constexpr const char* FileName = ".lock";
 
     /// Throws `std::runtime_error`, with one line for the user, when another program has the folder or the lock file
-    /// cannot be made. The folder must exist.
+    /// cannot be made. The folder must exist. On a file system that keeps no locks, it holds none.
     explicit DataFolderLock(const std::string& folder);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;

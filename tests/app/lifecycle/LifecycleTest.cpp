@@ -17,6 +17,7 @@
 #include <sys/file.h>
 
 #include <cstdio>
+#include <filesystem>
 
 using engine::Director;
 using engine::ResolutionPolicy;
@@ -139,6 +140,8 @@ std::string whileRunning(const std::string& meanwhile) {
 TEST(Program, RefusesWithOneClearLine) {
     const test::TempFolder folder;
     const std::string file = folder.write("file", "[]");
+    std::filesystem::create_directory(folder.path("linked"));
+    std::filesystem::create_symlink(file, folder.path("linked/.lock"));
     const std::pair<std::string, std::string> cases[] = {{"--loud", "unknown option '--loud'"},
                                                          {"--size", "needs a value"},
                                                          {"--size 540", "WxH"},
@@ -148,6 +151,7 @@ TEST(Program, RefusesWithOneClearLine) {
                                                          {"--service http://localhost:65536", "http or https.*[Pp]ort"},
                                                          {"--settings " + file, "does not hold a JSON object"},
                                                          {"--data-dir " + file, "cannot write to"},
+                                                         {"--data-dir " + folder.path("linked"), "cannot lock"},
                                                          {"", "display"}};
     for (const auto& [options, reason] : cases) {
         const auto [status, output] = test::shell(Program + " --data-dir " + folder.path("data") + ' ' + options);
