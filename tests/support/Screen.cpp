@@ -15,12 +15,12 @@ namespace {
 
 /// The server writes its display's number to `fd` once it takes connections.
 pid_t startServer(int fd) {
+    const std::string displayFd = std::to_string(fd);
     const pid_t server = fork();
     if (server == 0) {
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
-        const std::string displayFd = std::to_string(fd);
         execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0",
                "800x600x24", nullptr);
         _exit(127);
