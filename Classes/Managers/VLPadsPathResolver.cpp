@@ -52,23 +52,11 @@ std::string getPadSoundExtension(const std::string& entry, const std::string& fo
     return extension == SoundExtensions.end() ? std::string() : *extension;
 }
 
-/// Some file systems ignore letter case.
-bool isSameFileName(const std::string& one, const std::string& other) {
-    return one.size() == other.size() && VLString::containsIgnoreCase(one, other);
-}
-
-/// Whether another catalogue kit of that name comes first, by its id, and so has the folder of that name. Every kit has
-/// a folder of its own, so that one kit's download never replaces another's files.
+/// Every kit has a folder of its own, so that one kit's download never replaces another's files.
 bool hasElderNamesake(const VLKit* kit) {
     const VLAppManager* app = VLAppManager::shared();
     const VLDBManager* catalogue = app ? app->getDatabase() : nullptr;
-    if (!catalogue)
-        return false;
-    const auto rank = [](const VLKit& other) { return std::pair(VLString::getLong(other.getId()), other.getId()); };
-    return std::any_of(catalogue->getKitsTable().begin(), catalogue->getKitsTable().end(), [&](const auto& entry) {
-        const VLKit& other = *entry.second;
-        return &other != kit && isSameFileName(other.getName(), kit->getName()) && rank(other) < rank(*kit);
-    });
+    return catalogue && catalogue->hasElderNamesake(kit);
 }
 
 std::string getTempFilePath(const std::string& name) {
@@ -105,9 +93,11 @@ std::string VLPadsPathResolver::getTopFolderPath(const std::string& name) const 
 }
 
 bool VLPadsPathResolver::isReservedName(const std::string& name) const {
+    // Some file systems ignore letter case.
     const std::vector<std::string> reserved = getReservedNames();
-    return std::any_of(reserved.begin(), reserved.end(),
-                       [&](const std::string& own) { return isSameFileName(own, name); });
+    return std::any_of(reserved.begin(), reserved.end(), [&](const std::string& own) {
+        return own.size() == name.size() && VLString::containsIgnoreCase(own, name);
+    });
 }
 
 std::vector<std::string> VLPadsPathResolver::getReservedNames() const {

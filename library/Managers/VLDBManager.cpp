@@ -34,6 +34,7 @@ void VLDBManager::addOrUpdateKit(VLKit* kit) {
 }
 
 bool VLDBManager::mergeKit(VLKit* kit) {
+    namesIndexed_ = false;
     if (VLKit* stored = getKit(kit->getId())) {
         updateKit(stored, kit);
         return true;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 /// The catalogue in memory: kits, categories and the links between them. A stored record keeps its
 /// identity for the life of the store; a merge copies fields into it and never removes it.
@@ -33,6 +34,11 @@ public:
     VLCategoryList getFeedCategories() const;
     /// The categories grouped under `parent`, in the parent's order.
     VLCategoryList getCategories(const VLCategory* parent) const;
+
+    /// Whether a kit of the store has the name of `kit`, in any letter case of a to z, deleted ones included, and an
+    /// id that comes first: a lower number, or the same number and a lower text. A name given to a stored kit other
+    /// than by a merge is not seen.
+    bool hasElderNamesake(const VLKit* kit) const;
 
     const VLTable<VLKit>& getKitsTable() const { return kits_; }
     const VLTable<VLCategory>& getCategoriesTable() const { return categories_; }
@@ -65,6 +71,9 @@ private:
 
     int64_t fetchTimestamp_ = 0;
     VLTable<VLKit> kits_;
+    /// The kit whose id comes first, by its name in upper case; made again when asked for after a merge.
+    mutable std::unordered_map<std::string, const VLKit*> firstKitByName_;
+    mutable bool namesIndexed_ = false;
     VLTable<VLCategory> categories_;
     VLTable<VLGroupCategory> groupCategories_;
     VLTable<VLKitCategory> kitCategories_;

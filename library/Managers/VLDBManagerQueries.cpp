@@ -32,10 +32,36 @@ int64_t getFolderCreationTime(const VLKit* kit) {
     return juce::File(juce::String::fromUTF8(folder.c_str())).getCreationTime().toMilliseconds();
 }
 
+/// Some file systems ignore letter case.
+std::string foldCase(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+    return name;
+}
+
+bool comesFirst(const VLKit& kit, const VLKit& other) {
+    const int64_t number = VLString::getLong(kit.getId());
+    const int64_t otherNumber = VLString::getLong(other.getId());
+    return number != otherNumber ? number < otherNumber : kit.getId() < other.getId();
+}
+
 } // namespace
 
 VLKit* VLDBManager::getKit(const std::string& id) const {
     return findRecord(kits_, id);
+}
+
+bool VLDBManager::hasElderNamesake(const VLKit* kit) const {
+    if (!std::exchange(namesIndexed_, true)) {
+        firstKitByName_.clear();
+        for (const auto& [id, stored] : kits_) {
+            const VLKit*& first = firstKitByName_[foldCase(stored->getName())];
+            if (!first || comesFirst(*stored, *first))
+                first = stored;
+        }
+    }
+    const auto first = firstKitByName_.find(foldCase(kit->getName()));
+    return first != firstKitByName_.end() && comesFirst(*first->second, *kit);
 }
 
 VLKitList VLDBManager::getKits() const {
