@@ -15,7 +15,8 @@ struct VLStagedUnzip {
 
     /// Unzips into the temporary folder, and moves the files into `destination` only when all of them are whole.
     /// Files of the same name are replaced and others stay. On failure the destination is as it was, and `failure`,
-    /// when given, says why.
+    /// when given, says why. Should a file fail to go back, the staging folder is kept with what it holds, and the
+    /// log names it.
     static bool unzip(const std::string& archive, const std::string& destination, const Options& options = {},
                       VLZip::Failure* failure = nullptr);
 };

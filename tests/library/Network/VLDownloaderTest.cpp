@@ -208,4 +208,19 @@ TEST_F(VLDownloaderTest, AnArchiveGoesUnderTheNamesGivenAndOnlyWhenItIsAccepted)
     EXPECT_TRUE(fs::is_empty(engine.path("temp")));
 }
 
+TEST_F(VLDownloaderTest, FilesThatCannotBePutBackAreKept) {
+    downloadKit(zipOf({{"a.ogg", "old"}}));
+    const auto takeTheKitAway = [&] {
+        fs::rename(engine.path("kit"), engine.path("elsewhere"));
+        return false;
+    };
+    EXPECT_THAT(downloadKit(zipOf({{"a.ogg", "new"}}), {.accept = takeTheKitAway}), StartsWith("-8 "));
+
+    Files kept;
+    for (const auto& stage : fs::directory_iterator(engine.path("temp")))
+        kept.merge(filesIn(fs::relative(stage.path(), engine.path())));
+    EXPECT_THAT(kept, Contains(Pair(EndsWith("replaced/0"), "old")));
+    EXPECT_THAT(log(), Contains(HasSubstr("Could not move")));
+}
+
 } // namespace
