@@ -18,6 +18,7 @@ int errorOf(VLZip::Failure failure) {
     switch (failure) {
     case VLZip::Failure::DiskFull: return VLDownloader::DiskFull;
     case VLZip::Failure::Unwritable: return VLDownloader::FileFailed;
+    case VLZip::Failure::TooLarge: return VLDownloader::TooLarge;
     default: return VLDownloader::Damaged;
     }
 }
