@@ -10,6 +10,7 @@
 #include <openssl/x509v3.h>
 
 #include <condition_variable>
+#include <thread>
 
 namespace fs = std::filesystem;
 using service::Handler;
@@ -176,6 +177,21 @@ void Service::flood(const std::string& prefix, std::size_t bytes) {
                              return true;
                          },
                      .chunked = true};
+    });
+}
+
+void Service::trickle(const std::string& prefix, std::chrono::milliseconds gap) {
+    state_->addFault(prefix, [gap](const Request& request, const Handler& api) {
+        Reply reply = api(request);
+        reply.sender = [gap](std::string_view body, const Reply::Write& write) {
+            for (std::size_t sent = 0; sent < body.size(); ++sent) {
+                if (!write(body.substr(sent, 1)))
+                    return false;
+                std::this_thread::sleep_for(gap);
+            }
+            return true;
+        };
+        return reply;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "service/Http.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -49,6 +50,8 @@ public:
     void cutShort(const std::string& prefix);
     /// Answers with `bytes` spaces, sent in chunks without saying first how many.
     void flood(const std::string& prefix, std::size_t bytes);
+    /// Sends the answer one byte at a time, `gap` apart in real time.
+    void trickle(const std::string& prefix, std::chrono::milliseconds gap);
     /// Ends all of the above and lets stalled answers go on.
     void recover();
 

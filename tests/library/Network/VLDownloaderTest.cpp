@@ -2,9 +2,12 @@
 
 #include "Misc/VLFile.h"
 #include "Misc/VLZip.h"
+#include "engine/Network.h"
 #include "support/Platform.h"
 #include "support/Service.h"
 #include "support/TempFolder.h"
+
+#include <atomic>
 
 using namespace testing;
 namespace fs = std::filesystem;
@@ -221,6 +224,30 @@ TEST_F(VLDownloaderTest, FilesThatCannotBePutBackAreKept) {
         kept.merge(filesIn(fs::relative(stage.path(), engine.path())));
     EXPECT_THAT(kept, Contains(Pair(EndsWith("replaced/0"), "old")));
     EXPECT_THAT(log(), Contains(HasSubstr("Could not move")));
+}
+
+TEST_F(VLDownloaderTest, ADownloadThatOnlyTricklesFailsAsABrokenTransfer) {
+    // A second passes on this clock in every frame that sees a byte come, so no standstill lasts.
+    std::atomic<std::chrono::steady_clock::time_point> now = std::chrono::steady_clock::now();
+    engine::network::setClock([&now] { return now.load(); });
+    service.write("media/short.ogg", std::string(1000, 'x'));
+    service.trickle("/media/short.ogg", std::chrono::milliseconds(5));
+
+    download(service.url("/media/short.ogg"));
+    std::size_t seen = 0;
+    const bool ended = engine.stepUntil([&] {
+        if (fractions.size() > seen)
+            now = now.load() + std::chrono::seconds(1);
+        seen = fractions.size();
+        return !outcomes.empty();
+    });
+    engine::network::setClock({});
+    ASSERT_TRUE(ended);
+    EXPECT_THAT(outcomes.front(),
+                StartsWith(std::to_string(VLDownloader::TransferFailed) + " The transfer was stopped: "
+                                                                          "fewer than 4096 bytes"));
+    EXPECT_EQ(VLDownloader::getFailureTextKey(VLDownloader::TransferFailed), std::string("app.general.check_network"));
+    EXPECT_THAT(filesIn("kit"), IsEmpty());
 }
 
 } // namespace
