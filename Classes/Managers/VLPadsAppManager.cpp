@@ -13,6 +13,7 @@
 #include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
 #include "Misc/VLPath.h"
+#include "Misc/VLString.h"
 #include "Misc/VLTimer.h"
 #include "Misc/VLUserData.h"
 #include "Models/KitTutorialParser.h"
@@ -214,7 +215,33 @@ bool VLPadsAppManager::confirmDownloaded(VLPadsKit* kit) {
 
 bool VLPadsAppManager::unpackKit(VLPadsKit* kit, const std::string& zipPath) {
     // All or nothing, since the next start takes the pads data file as proof of a whole kit.
-    return VLStagedUnzip::unzip(zipPath, getPathResolver()->getUnzipDestination(kit), getKitArchiveOptions(kit));
+    const std::string destination = getPathResolver()->getUnzipDestination(kit);
+    auto failure = VLZip::Failure::None;
+    if (VLStagedUnzip::unzip(zipPath, destination, getKitArchiveOptions(kit), &failure))
+        return true;
+    return failure == VLZip::Failure::Unwritable && setAsideWhatBlocks(kit) &&
+           VLStagedUnzip::unzip(zipPath, destination, getKitArchiveOptions(kit));
+}
+
+bool VLPadsAppManager::setAsideWhatBlocks(const VLPadsKit* kit) const {
+    const VLPadsPathResolver* paths = getPathResolver();
+    bool setAside = false;
+    for (std::string folder : {paths->getKitPath(kit), VLPath::removeLastComponent(paths->getDataJsonPath(kit))}) {
+        while (folder.ends_with('/'))
+            folder.pop_back();
+        std::error_code failure;
+        const auto type = std::filesystem::symlink_status(folder, failure).type();
+        if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::directory)
+            continue;
+        // Renamed, never deleted: it is not the app's, and may be the player's.
+        const std::string aside = folder + ".in-the-way-" + VLString::uuid();
+        std::filesystem::rename(folder, aside, failure);
+        if (failure)
+            return false;
+        VLDebug::warn(VL_TAG, "A file stood where a folder of " + kit->getName() + " goes; it is now " + aside, true);
+        setAside = true;
+    }
+    return setAside;
 }
 
 VLStagedUnzip::Options VLPadsAppManager::getKitArchiveOptions(VLPadsKit* kit) const {

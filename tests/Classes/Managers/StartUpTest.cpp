@@ -3,6 +3,7 @@
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
+#include "Misc/VLPath.h"
 #include "Models/Parsers/VLKitPadsParser.h"
 #include "Models/VLUserKit.h"
 
@@ -28,6 +29,26 @@ TEST_F(StartUp, ADefaultKitThatUnpacksOnlyInPartIsNotDownloadedNowOrAtTheNextSta
     for (int run = 0; run < 2; ++run) {
         start();
         EXPECT_FALSE(kit("1")->isDownloaded());
+    }
+}
+
+TEST_F(StartUp, AFileInTheWayOfTheDefaultKitIsSetAsideAndTheKitInstalledAgain) {
+    for (const char* blocked : {"Street Beat/Sounds", "Street Beat"}) {
+        SCOPED_TRACE(blocked);
+        start();
+        VLDirectory::remove(engine.path("Street Beat"));
+        write(engine.path(blocked), "the player's");
+        start();
+
+        EXPECT_TRUE(kit("1")->isDownloaded());
+        EXPECT_EQ(VLFile::readString(engine.path("Street Beat/Sounds/pad1_p.ogg")), kick_);
+        const std::string folder = VLPath::removeLastComponent(engine.path(blocked));
+        Texts kept;
+        for (const std::string& name : VLDirectory::getFileNames(folder)) {
+            if (name.starts_with(VLPath::lastComponent(blocked) + ".in-the-way-"))
+                kept.push_back(VLFile::readString(VLPath::join(folder, name)));
+        }
+        EXPECT_THAT(kept, ElementsAre("the player's"));
     }
 }
 
