@@ -8,6 +8,7 @@
 #include "Managers/VLPadsDBManager.h"
 #include "Managers/VLPadsPathResolver.h"
 #include "Managers/VLSkinManager.h"
+#include "Migrations/VLUserKitFoldersMigration.h"
 #include "Misc/VLDebug.h"
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
@@ -26,7 +27,6 @@
 #include "Scenes/VLGdprScene.h"
 #include "Strategies/VLPadsAppStrategy.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -50,44 +50,6 @@ bool copyFavorites(const VLFetchResponse& from, const VLFetchResponse& to) {
         }
     }
     return copied;
-}
-
-/// A user kit's own files in a folder that it may share with a catalogue kit: its pads data file and tutorial, which
-/// are named after its id, and its pads' sounds, which a catalogue kit keeps in a folder of their own.
-bool isUserKitFile(const std::string& name, const std::string& id) {
-    return name == id + ".txt" || name == id + ".json" || name.starts_with("pad");
-}
-
-/// User kits once lay beside the catalogue's kits, where one whose id was a catalogue kit's name shared its folder. The
-/// pads data file, which makes a kit count as there, comes last.
-void moveToOwnFolder(const VLPadsPathResolver& paths, const VLDBManager& database, const VLUserKit* kit) {
-    // Both end in "/".
-    const std::string former = paths.getFormerUserKitPath(kit);
-    const std::string folder = paths.getKitPath(kit);
-    const std::string dataFile = VLPath::lastComponent(paths.getDataJsonPath(kit));
-    if (VLFile::exists(folder + dataFile) || !VLFile::exists(former + dataFile))
-        return;
-    const auto kits = database.getKits();
-    const bool shared =
-        std::any_of(kits.begin(), kits.end(), [&](const VLKit* other) { return paths.getKitPath(other) == former; });
-    const std::filesystem::path target = std::filesystem::path(folder).parent_path();
-    std::error_code failure;
-    if (!shared) {
-        std::filesystem::create_directories(target.parent_path(), failure);
-        if (!failure)
-            std::filesystem::rename(std::filesystem::path(former).parent_path(), target, failure);
-    } else {
-        std::filesystem::create_directories(target, failure);
-        std::vector<std::string> names = VLDirectory::getFileNames(former);
-        std::erase_if(names, [&](const std::string& name) { return !isUserKitFile(name, kit->getId()); });
-        std::stable_partition(names.begin(), names.end(), [&](const std::string& name) { return name != dataFile; });
-        for (const std::string& name : names) {
-            if (!failure)
-                std::filesystem::rename(former + name, folder + name, failure);
-        }
-    }
-    if (failure)
-        VLDebug::error("VLPadsAppManager", "Could not move the user kit " + kit->getId() + ": " + failure.message());
 }
 
 } // namespace
@@ -144,8 +106,9 @@ void VLPadsAppManager::loadUserKits() {
     auto document = VLJson::document();
     if (!VLFile::exists(path) || !VLJson::parseFile(path, document))
         return;
-    for (VLUserKit* kit : userKitParser_->parseList(VLJson::getArray(document, UserKitsKey))) {
-        moveToOwnFolder(*getPathResolver(), *database_, kit);
+    const VLUserKitList kits = userKitParser_->parseList(VLJson::getArray(document, UserKitsKey));
+    VLUserKitFoldersMigration(*getPathResolver(), *database_, kits).execute({});
+    for (VLUserKit* kit : kits) {
         // A record outlives its files when the app dies, or the disk is full, as the kit is deleted.
         kit->setIsDownloaded(kitPadsParser_->canRead(kit));
         getDatabase()->addOrUpdateUserKit(kit);
