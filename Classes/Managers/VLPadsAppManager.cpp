@@ -1,5 +1,6 @@
 #include "Managers/VLPadsAppManager.h"
 
+#include "Audio/VLAudioLoader.h"
 #include "Managers/TutorialRecorderManager.h"
 #include "Managers/VLAppEvents.h"
 #include "Managers/VLFactory.h"
@@ -27,6 +28,7 @@
 #include "Scenes/VLGdprScene.h"
 #include "Strategies/VLPadsAppStrategy.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -213,7 +215,17 @@ VLStagedUnzip::Options VLPadsAppManager::getKitArchiveOptions(VLPadsKit* kit) co
     const engine::RefPtr<VLKitPadsParser> parser(kitPadsParser_);
     return {
         .name = [held, paths](const std::string& entry) { return paths->getArchiveEntryPath(held, entry); },
-        .accept = [held, parser] { return parser->isWhole(held); },
+        .accept =
+            [held, parser] {
+                if (parser->isWhole(held))
+                    return VLZip::Failure::None;
+                // Sounds that would all load but for their length are too large, not damaged.
+                const bool tooLong = parser->canRead(held) && !held->pads.empty() &&
+                                     std::all_of(held->pads.begin(), held->pads.end(), [](const auto& entry) {
+                                         return VLAudioLoader::isLoadable(entry.second->getFilePath());
+                                     });
+                return tooLong ? VLZip::Failure::TooLarge : VLZip::Failure::Damaged;
+            },
     };
 }
 

@@ -99,7 +99,8 @@ public:
     /// that stands where the kit needs a folder is set aside first.
     bool unpackKit(VLPadsKit* kit, const std::string& zipPath);
     /// How a kit's archive is unzipped: into the names of the path resolver, and kept only when the kit is whole,
-    /// its pads data file readable and every sound loadable.
+    /// its pads data file readable and every sound loadable within a pad's length; one that is too long makes the kit
+    /// too large rather than damaged.
     VLStagedUnzip::Options getKitArchiveOptions(VLPadsKit* kit) const;
     /// Renames any file that stands in the place of the kit's folder or of its sounds folder. True when one was.
     bool setAsideWhatBlocks(const VLPadsKit* kit) const;

@@ -1,7 +1,7 @@
 #include "Migrations/VLUserKitFoldersMigration.h"
 
-#include "Managers/VLPadsPathResolver.h"
 #include "Managers/VLDBManager.h"
+#include "Managers/VLPadsPathResolver.h"
 #include "Misc/VLDebug.h"
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
@@ -61,6 +61,6 @@ void VLUserKitFoldersMigration::moveToOwnFolder(const VLUserKit& kit) const {
             std::filesystem::remove(std::filesystem::path(former).parent_path(), failure);
     }
     if (failure)
-        VLDebug::error("VLUserKitFoldersMigration", "Could not move the user kit " + kit.getId() + ": " +
-                                                        failure.message());
+        VLDebug::error("VLUserKitFoldersMigration",
+                       "Could not move the user kit " + kit.getId() + ": " + failure.message());
 }

@@ -6,9 +6,9 @@
 class VLDBManager;
 class VLPadsPathResolver;
 
-/// User kits once lay beside the catalogue's kits, where one whose id was a catalogue kit's name shared its folder. This
-/// moves each of the given kits into a folder of its own, its pads data file last, so that the kit counts as there only
-/// once it is whole. The start-up runs it before it looks for the user kits' files. The resolver and the catalogue
+/// User kits once lay beside the catalogue's kits, where one whose id was a catalogue kit's name shared its folder.
+/// This moves each of the given kits into a folder of its own, its pads data file last, so that the kit counts as there
+/// only once it is whole. The start-up runs it before it looks for the user kits' files. The resolver and the catalogue
 /// must outlive it.
 class VLUserKitFoldersMigration : public VLMigration {
 public:

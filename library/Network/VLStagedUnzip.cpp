@@ -62,18 +62,17 @@ private:
 
 /// `undone` turns false when the destination could not be put back as it was.
 VLZip::Failure moveIn(const fs::path& unpacked, const fs::path& destination, const fs::path& replacedFolder,
-                      const std::function<bool()>& accept, bool& undone) {
+                      const std::function<VLZip::Failure()>& accept, bool& undone) {
     Merge merge(replacedFolder);
     try {
         // An archive with no file in it would leave a folder that passes for a kit.
         if (fs::is_empty(unpacked))
             return VLZip::Failure::Damaged;
         merge.run(unpacked, destination.has_filename() ? destination : destination.parent_path());
-        if (accept && !accept()) {
+        const VLZip::Failure refusal = accept ? accept() : VLZip::Failure::None;
+        if (refusal != VLZip::Failure::None)
             undone = merge.undo();
-            return VLZip::Failure::Damaged;
-        }
-        return VLZip::Failure::None;
+        return refusal;
     } catch (const fs::filesystem_error& error) {
         undone = merge.undo();
         return VLZip::failureOfWrite(error.code().value());

@@ -9,8 +9,8 @@ struct VLStagedUnzip {
     struct Options {
         /// Where each entry goes in the destination; by its own name when empty.
         VLZip::EntryNamer name;
-        /// Asked once the files are in the destination; when it answers false they are taken out again.
-        std::function<bool()> accept;
+        /// Asked once the files are in the destination; when it answers with a failure they are taken out again.
+        std::function<VLZip::Failure()> accept;
     };
 
     /// Unzips into the temporary folder, and moves the files into `destination` only when all of them are whole.

@@ -124,7 +124,7 @@ TEST_F(KitOpening, AKitTooLargeForMemoryIsRefusedInPlainWordsAndNotKept) {
     const std::pair<std::map<std::string, std::string>, const char*> cases[] = {
         {{{"Sounds/pad7_tone.wav", std::string(VLZip::MaxUnpackedBytes, '\0')}}, "app.general.download_too_large"},
         {tinyFiles, "app.general.download_too_large"},
-        {{{"Sounds/pad7_tone.wav", longSound}}, "app.general.download_damaged"},
+        {{{"Sounds/pad7_tone.wav", longSound}}, "app.general.download_too_large"},
     };
     for (const auto& [replaced, reason] : cases) {
         SCOPED_TRACE(replaced.size());

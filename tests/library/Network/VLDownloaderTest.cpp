@@ -196,7 +196,7 @@ TEST_F(VLDownloaderTest, AnArchiveGoesUnderTheNamesGivenAndOnlyWhenItIsAccepted)
             .accept =
                 [&, accepted] {
                     seen = filesIn("kit");
-                    return accepted;
+                    return accepted ? VLZip::Failure::None : VLZip::Failure::Damaged;
                 },
         };
     };
@@ -215,7 +215,7 @@ TEST_F(VLDownloaderTest, FilesThatCannotBePutBackAreKept) {
     downloadKit(zipOf({{"a.ogg", "old"}}));
     const auto takeTheKitAway = [&] {
         fs::rename(engine.path("kit"), engine.path("elsewhere"));
-        return false;
+        return VLZip::Failure::Damaged;
     };
     EXPECT_THAT(downloadKit(zipOf({{"a.ogg", "new"}}), {.accept = takeTheKitAway}), StartsWith("-8 "));
 
