@@ -227,18 +227,20 @@ TEST_F(VLDownloaderTest, FilesThatCannotBePutBackAreKept) {
 }
 
 TEST_F(VLDownloaderTest, ADownloadThatOnlyTricklesFailsAsABrokenTransfer) {
-    // A second passes on this clock in every frame that sees a byte come, so no standstill lasts.
+    // Each byte comes a second after the last on this clock, so no standstill lasts.
     std::atomic<std::chrono::steady_clock::time_point> now = std::chrono::steady_clock::now();
     engine::network::setClock([&now] { return now.load(); });
     service.write("media/short.ogg", std::string(1000, 'x'));
-    service.trickle("/media/short.ogg", std::chrono::milliseconds(5));
+    service.trickle("/media/short.ogg");
 
     download(service.url("/media/short.ogg"));
     std::size_t seen = 0;
     const bool ended = engine.stepUntil([&] {
-        if (fractions.size() > seen)
+        if (fractions.size() > seen) {
+            seen = fractions.size();
             now = now.load() + std::chrono::seconds(1);
-        seen = fractions.size();
+            service.nudge();
+        }
         return !outcomes.empty();
     });
     engine::network::setClock({});
