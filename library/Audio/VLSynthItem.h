@@ -9,7 +9,8 @@ class VLSynthItem {
 public:
     static constexpr int NoGroup = -1;
     /// The most samples, of all its channels together, that an item may hold in memory: 8 MiB of floats, or 23 s of
-    /// stereo at 44.1 kHz. A kit has two dozen, and a longer file does not load.
+    /// stereo at 44.1 kHz. A kit has two dozen; a longer file does not load on the JUCE back-end, nor pass for a sound
+    /// of a downloaded kit.
     static constexpr std::int64_t MaxSamples = std::int64_t{1} << 21;
 
     VLSynthItem(std::string filePath, int note, int page, int group, bool loop)

@@ -1,7 +1,6 @@
 #include "Audio/Cricket/VLCricketSynthesizerImplementation.h"
 
 #include "Audio/VLAudioBuffer.h"
-#include "Audio/VLAudioLoader.h"
 #include "Audio/VLSynthItem.h"
 #include "Misc/VLDebug.h"
 
@@ -49,11 +48,6 @@ void VLCricketSynthesizerImplementation::loadItem(VLSynthItem* item, std::functi
     if (samplers_.contains(item)) {
         VLDebug::log(VL_TAG, "Item was already loaded: " + item->getFilePath(), true);
         loaded(true);
-        return;
-    }
-    if (!VLAudioLoader::isLoadable(item->getFilePath(), VLSynthItem::MaxSamples)) {
-        VLDebug::log(VL_TAG, "Item does not load: " + item->getFilePath(), true);
-        loaded(false);
         return;
     }
     const auto buffer = VLAudioBuffer::create(item->getFilePath(), VLAudioBuffer::ChannelLayout::Interleaved);
