@@ -35,6 +35,32 @@ TEST_F(Menu, TabsSetTheHeaderAndKeepTheirPages) {
     EXPECT_THAT(app.events("page_selected"), Contains(ElementsAre(R"(page="my_songs")")).Times(2));
 }
 
+TEST_F(Menu, TheTabBarHighlightsOnlyTheTabOnShowInEveryFrame) {
+    const engine::Color4 accent = Ui::get("btnTabLibrary.icon").getColor();
+    const engine::Color4 muted = Ui::get("btnTabMore.icon").getColor();
+    ASSERT_NE(accent, muted);
+    const auto highlights = [&](const std::string& tab) {
+        for (const char* other : {"btnTabSongs", "btnTabLibrary", "btnTabMore"}) {
+            for (const char* part : {".icon", ".title"}) {
+                if (Ui::get(other + std::string(part)).getColor() != (other == tab ? accent : muted))
+                    return false;
+            }
+        }
+        return true;
+    };
+    // The window may draw a frame between a touch and the next step.
+    Ui::tap("btnTabSongs");
+    EXPECT_TRUE(highlights("btnTabSongs"));
+    app.step();
+    EXPECT_TRUE(highlights("btnTabSongs"));
+
+    tap(MySongs + ".btnMyRecording");
+    app.pressBack();
+    app.step();
+    ASSERT_TRUE(isOn<KRVMenuScene>());
+    EXPECT_TRUE(highlights("btnTabLibrary"));
+}
+
 TEST_F(Menu, ThePageMakesRoomForABanner) {
     const float height = Ui::get("paginator.pageLibrary").getHeight();
     KRVMenuScene::shared()->getBannerArea()->setHeight(150);
