@@ -16,6 +16,7 @@
 #include "UI/VLLoadComponent.h"
 #include "engine/Director.h"
 #include "ui/Controller.h"
+#include "ui/InstantChange.h"
 #include "ui/Text.h"
 #include "ui/Transition.h"
 
@@ -121,8 +122,11 @@ void VLPadsScene::loadKit(VLPadsKit* kit, Completion done) {
 
 void VLPadsScene::onKitLoaded() {
     VL_TRACE();
-    if (pageController_)
+    if (pageController_) {
+        // The switch of the new song starts on its page; it slides only under the player's finger.
+        const ui::InstantChange atOnce;
         pageController_->setSelectedPage(kit_ && kit_->isDoublePage() ? "a" : "empty");
+    }
 
     // A page A that is already on its way back goes on from where it is, rather than jump off the screen again.
     const auto* pageA = getChild(PadsAreaName, false);

@@ -61,6 +61,27 @@ TEST_F(Menu, TheTabBarHighlightsOnlyTheTabOnShowInEveryFrame) {
     EXPECT_TRUE(highlights("btnTabLibrary"));
 }
 
+TEST_F(Menu, ASongOpenedFromPageBOfAnotherShowsItsSwitchOnAFromItsFirstFrame) {
+    tap("componentCurrentKit");
+    const ui::Object& knob = Ui::get("navigationBar.btnChangeSide.knob");
+    const float onA = knob.getX();
+    tap("navigationBar.btnChangeSide");
+    app.advance(0.5f);
+    ASSERT_NE(knob.getX(), onA);
+
+    openMenu();
+    tap("navigation.btnSearch");
+    tap("searchBar.n28");
+    Ui::type("Glass Arcade");
+    tap("listSongs.0");
+    const KRVPadsScene& pads = *KRVPadsScene::shared();
+    ASSERT_TRUE(app.stepUntil([&] { return pads.getKit() == kit("7") && !pads.isWaitingForKit(); }));
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(knob.getX(), onA) << frame;
+        app.step();
+    }
+}
+
 TEST_F(Menu, ThePageMakesRoomForABanner) {
     const float height = Ui::get("paginator.pageLibrary").getHeight();
     KRVMenuScene::shared()->getBannerArea()->setHeight(150);
