@@ -32,9 +32,9 @@ void VLSoundFileComponent::share() {
     if (!getItem())
         return;
     // The answer may come after the row has gone, and the player must hear of a failure all the same.
-    VLShare::shareFile(getItem()->getFilePath(), {}, [onShared = params<Params>().onShared](bool shared) {
+    VLShare::shareFile(getItem()->getFilePath(), {}, [tag = VL_TAG, onShared = params<Params>().onShared](bool shared) {
         if (!shared) {
-            VLDebug::error(VL_TAG, "No program took the recording to share it.", true);
+            VLDebug::error(tag, "No program took the recording to share it.", true);
             return VLAlertComponent::showMessage(VLLocalization::get("app.messages.error"),
                                                  VLLocalization::get("app.screen.recordings.share_failed"));
         }
