@@ -75,11 +75,14 @@ TEST_F(Menu, ASongOpenedFromPageBOfAnotherShowsItsSwitchOnAFromItsFirstFrame) {
     Ui::type("Glass Arcade");
     tap("listSongs.0");
     const KRVPadsScene& pads = *KRVPadsScene::shared();
-    ASSERT_TRUE(app.stepUntil([&] { return pads.getKit() == kit("7") && !pads.isWaitingForKit(); }));
-    for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_EQ(knob.getX(), onA) << frame;
-        app.step();
-    }
+    // From the frame that shows the new title on, while its sounds load and after.
+    ASSERT_TRUE(app.stepUntil([] { return Ui::text("navigationBar.titleNameSong") == "GLASS ARCADE"; }));
+    int loaded = 0;
+    EXPECT_TRUE(app.stepUntil([&] {
+        EXPECT_EQ(knob.getX(), onA);
+        loaded += !pads.isWaitingForKit();
+        return loaded > 3;
+    }));
 }
 
 TEST_F(Menu, ThePageMakesRoomForABanner) {
