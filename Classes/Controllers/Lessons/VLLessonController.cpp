@@ -140,6 +140,8 @@ void VLLessonController::startMode(VLLessonMode mode, const RuntimeCallback& onR
     if (runtime != currentRuntime())
         return;
     musicTime_ = runtime->getMusicTime();
+    // From the first frame on, not the slider of the run before.
+    showProgress(0);
 
     scene_->getPadsController()->setInputEnabled(playing);
     if (playing)
