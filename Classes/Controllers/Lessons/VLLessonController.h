@@ -74,7 +74,8 @@ public:
     /// A finished run is idle: nothing moves until the next `start`.
     bool isIdle() const { return idle_; }
     void setIdle(bool idle) { idle_ = idle; }
-    /// The clock that ends the mode, in seconds; negative during the count-in.
+    /// The clock that ends the mode, in seconds; negative during the count-in. In mode play of a normal lesson it is
+    /// the runtime's, which stands still while a step waits for its press.
     float getMusicTime() const { return musicTime_; }
     static int getNumCountdownBeats();
     float getStartTimeInSeconds() const;
