@@ -194,6 +194,11 @@ void VLLessonController::resetLesson() {
         start(VLLessonMode::Listen);
 }
 
+void VLLessonController::endLesson() {
+    stop();
+    onLessonClosed_.invoke();
+}
+
 void VLLessonController::closeSchoolMode() {
     stop();
     if (const auto handler = closedHandler_)

@@ -181,6 +181,8 @@ private:
     void onListenPressed();
     void onPlayPressed();
     void onLeavePressed(void (VLLessonController::*leave)(), const char* action);
+    /// Stops the lesson and closes it, so that nothing that watches it stays on the screen; the pads stay.
+    void endLesson();
     bool canScrub() const;
     void onScrub(bool scrubbing);
     void onSliderMoved();

@@ -109,6 +109,27 @@ TEST_F(Guides, AFailedFirstLessonStartsItsGuideAgainAndClosingEndsIt) {
     EXPECT_FALSE(LessonPlayer::controller().isPaused());
 }
 
+TEST_F(Guides, EitherWayOutOfTheFirstLessonEndsItsGuideAndLeavesNoHintOverThePads) {
+    app.goToPads(true);
+    tap("modalTutorial.btnYes");
+    for (const char* way : {"navigationSchool.doneBtn", "navigationSchool.btnClose"}) {
+        player.awaitLesson(0);
+        app.advance(1);
+        ASSERT_THAT(hint(), HasSubstr("here to start")) << way;
+        tap(way);
+        EXPECT_EQ(hint(), "") << way;
+        EXPECT_TRUE(Ui::isShowing("navigationBar")) << way;
+        LessonPlayer::tapPads({9});
+        app.advance(1);
+        EXPECT_EQ(hint(), "") << way;
+
+        // The guide was let go of, not just hidden: the next time the lesson opens it starts from the beginning.
+        player.open(scene().getKit(), 0);
+    }
+    app.advance(1);
+    EXPECT_THAT(hint(), HasSubstr("here to start"));
+}
+
 TEST_F(Guides, APassedFirstLessonIsRepeatedWithoutItsGuide) {
     app.goToPads();
     player.open(scene().getKit(), 0);
