@@ -42,7 +42,7 @@ const VLFetchResponse* readCatalogue(const VLFetchResponseJSONParser& parser, co
 }
 
 /// False when the stored catalogue is not one that the app writes: a damaged file, whose time stamp means nothing.
-/// Otherwise it is in `document`.
+/// Whenever it is UTF-8 JSON, it is in `document`.
 bool readStoredCatalogue(const VLFetchResponseJSONParser& parser, const std::string& path, VLJson::Document& document) {
     const std::string text = VLFile::readString(path, VLJson::MaxFileBytes);
     // The app writes UTF-8 alone.
