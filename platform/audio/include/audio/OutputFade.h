@@ -27,7 +27,8 @@ public:
     /// Any thread: whether the fade out has been played, and the output is silent since.
     bool isShut() const { return shut_; }
 
-    /// Audio thread: `outputs` holds a block of `frames` for each of `channelCount` channels; a null channel is skipped.
+    /// Audio thread: `outputs` holds a block of `frames` for each of `channelCount` channels; a null channel is
+    /// skipped.
     void apply(float* const* outputs, int channelCount, int frames);
     /// Audio thread: `samples` holds `frames` interleaved frames of `channelCount` channels.
     void applyInterleaved(float* samples, int channelCount, int frames);
