@@ -94,7 +94,8 @@ TEST(ServerConnection, RendersOnThroughAnOutageWhileTheConsoleTakesNothing) {
     const auto connection = audio::Connection::open(0, 2);
     const Blocks blocks(*connection);
 
-    // The console is a pipe that nobody reads, and full. Once it is read, the line may still be on its way as it closes.
+    // The console is a pipe that nobody reads, and full. Once it is read, the line may still be on its way as it
+    // closes.
     signal(SIGPIPE, SIG_IGN);
     int ends[2];
     ASSERT_EQ(pipe2(ends, O_NONBLOCK), 0);
