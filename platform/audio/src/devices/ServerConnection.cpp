@@ -82,11 +82,11 @@ public:
         while (!failed_ && !(playing_ && (format().inputs == 0 || listening_)))
             pa_threaded_mainloop_wait(loop_);
         opening_ = false;
+        api()->time_restart(timer_, nullptr);
         if (failed_) {
             reason = reason_;
             unanswered = unanswered_;
         } else {
-            api()->time_restart(timer_, nullptr);
             reportLatency();
         }
         pa_threaded_mainloop_unlock(loop_);
