@@ -1,7 +1,6 @@
 #include "audio/Mixer.h"
 
 #include "audio/Connection.h"
-#include "audio/Device.h"
 #include "mixer/StreamSource.h"
 #include "mixer/Streamer.h"
 
