@@ -60,4 +60,3 @@ TEST_F(SoundEnds, TheSaveScreenLeftWhileItsPreviewPlays) {
     Ui::tap("n10");
     expectFaded(heardAround([] { Ui::tap("btnCancel"); }));
 }
-
