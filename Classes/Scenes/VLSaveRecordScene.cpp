@@ -1,6 +1,7 @@
 #include "Scenes/VLSaveRecordScene.h"
 
 #include "Analytics/VLAnalyticsEvent.h"
+#include "Audio/VLAudioBuffer.h"
 #include "Audio/VLAudioTransform.h"
 #include "Audio/VLEnvelope.h"
 #include "Audio/VLFlacFile.h"
@@ -135,6 +136,9 @@ void VLSaveRecordScene::setupTempSound() {
     player_ = VLMemoryPlayer::createUnique(paths().getTempRecordFilePath(), [this](bool loaded) {
         if (!loaded)
             VLDebug::log("KRSaveRecordScene", "Problema ao criar sound.");
+        // A take that stopped inside a sound is heard to its end as it will be saved, with a fade and not a click.
+        else if (const auto take = player_->getAudioBuffer())
+            take->fadeOut(VLEnvelope::FadeFrames);
         setupWaveForm();
         isLoadingSound_ = false;
         VLLoadComponent::hide();

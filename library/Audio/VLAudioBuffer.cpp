@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -145,6 +146,23 @@ void VLAudioBuffer::resize(int frames) {
     resized->capacity = 0;
     resized->reserve(resized->sampleCount);
     replaceSamples(std::move(resized));
+}
+
+void VLAudioBuffer::fadeOut(int frames) {
+    const std::lock_guard lock(samplesLock_);
+    if (!samples_->allocated)
+        return;
+    const int count = std::clamp(frames, 0, samples_->sampleCount);
+    const int start = samples_->sampleCount - count;
+    const int channels = samples_->channelCount;
+    std::vector<float> end(static_cast<std::size_t>(count * channels));
+    samples_->readInterleaved(start, count, end.data());
+    for (int frame = 0; frame < count; ++frame) {
+        const auto gain = static_cast<float>(count - 1 - frame) / static_cast<float>(count);
+        for (int channel = 0; channel < channels; ++channel)
+            end[static_cast<std::size_t>(frame * channels + channel)] *= gain;
+    }
+    samples_->writeInterleaved(start, count, end.data());
 }
 
 void VLAudioBuffer::write(int start, int count, const float* interleaved) {

@@ -75,6 +75,9 @@ public:
     void resize(int frames);
     /// Any thread, also while the buffer plays. What lies beyond the sample count is dropped.
     void write(int start, int count, const float* interleaved);
+    /// Any thread, also while the buffer plays. The last `frames` frames fall in a straight line to silence, the very
+    /// last being silent.
+    void fadeOut(int frames);
 
 private:
     VLAudioBuffer(std::string path, ChannelLayout layout);

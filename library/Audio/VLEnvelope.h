@@ -29,6 +29,7 @@ public:
 
     void reset() { *this = {}; }
     bool isIdle() const { return state_ == State::Idle; }
+    bool isRising() const { return state_ == State::Attack; }
     bool isReleasing() const { return state_ == State::Release; }
 
     /// Moves on by at most `frames` frames.

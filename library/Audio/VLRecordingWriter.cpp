@@ -2,6 +2,7 @@
 
 #include "Audio/Juce/VLJuceHelper.h"
 #include "Audio/VLAudioWriter.h"
+#include "Audio/VLEnvelope.h"
 #include "Audio/VLFlacFile.h"
 #include "Audio/VLWatchedStream.h"
 #include "Misc/VLDebug.h"
@@ -10,6 +11,7 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <array>
 #include <cerrno>
 #include <thread>
 
@@ -26,6 +28,8 @@ struct VLRecordingWriter::File {
     std::string path;
     VLAudioFormat::FORMAT format;
     std::unique_ptr<juce::FileOutputStream> stream;
+    /// Rises over the first frames, so that a file begun while something sounds does not start with a step.
+    VLEnvelope fadeIn;
     /// Last, so that it ends first: it writes to the stream until then.
     std::unique_ptr<juce::AudioFormatWriter::ThreadedWriter> writer;
 };
@@ -55,7 +59,7 @@ bool VLRecordingWriter::open(const std::string& path, VLAudioFormat::FORMAT form
     VLDebug::verb(VL_TAG, "Deleted old file", true);
 
     errno = 0;
-    auto file = std::make_unique<File>(File{path, format, target.createOutputStream(StreamBufferBytes), nullptr});
+    auto file = std::make_unique<File>(File{path, format, target.createOutputStream(StreamBufferBytes), {}, nullptr});
     if (!file->stream)
         return fail(errno);
     VLDebug::verb(VL_TAG, "Created fileStream", true);
@@ -73,6 +77,7 @@ bool VLRecordingWriter::open(const std::string& path, VLAudioFormat::FORMAT form
     thread_->startThread();
     file->writer = std::make_unique<juce::AudioFormatWriter::ThreadedWriter>(writer.release(), *thread_, FifoFrames);
     VLDebug::verb(VL_TAG, "Created threadedWriter", true);
+    file->fadeIn.noteOn();
 
     const std::lock_guard lock(fileLock_);
     file_ = std::move(file);
@@ -102,6 +107,26 @@ void VLRecordingWriter::write(const float* const* channels, int channelCount, in
         return;
     // The device may have been opened again, with fewer channels, since the file was.
     const float* const stereo[] = {channels[0], channels[channelCount > 1 ? 1 : 0]};
+    int written = 0;
+    while (file_->fadeIn.isRising() && written < frames) {
+        const VLEnvelope::Ramp ramp = file_->fadeIn.advance(std::min(frames - written, VLEnvelope::FadeFrames));
+        std::array<std::array<float, VLEnvelope::FadeFrames>, 2> faded;
+        for (std::size_t channel = 0; channel < faded.size(); ++channel) {
+            for (int frame = 0; frame < ramp.frames; ++frame)
+                faded[channel][frame] =
+                    stereo[channel][written + frame] * (ramp.before + static_cast<float>(frame + 1) * ramp.slope);
+        }
+        const float* const part[] = {faded[0].data(), faded[1].data()};
+        writeWhole(part, ramp.frames);
+        written += ramp.frames;
+    }
+    if (written < frames) {
+        const float* const rest[] = {stereo[0] + written, stereo[1] + written};
+        writeWhole(rest, frames - written);
+    }
+}
+
+void VLRecordingWriter::writeWhole(const float* const* stereo, int frames) {
     while (!file_->writer->write(stereo, frames) && !audio::isRealTime() && error_ == 0)
         std::this_thread::yield();
 }

@@ -31,11 +31,15 @@ public:
     /// the next `open` on. Nothing that comes after a failure is written.
     std::error_code getError() const { return {error_, std::generic_category()}; }
 
-    /// Audio thread. A block is written whole, or not at all when the FIFO is full.
+    /// Audio thread. A block is written whole, or not at all when the FIFO is full. A file's first
+    /// `VLEnvelope::FadeFrames` frames rise from silence, as the output does when it resumes.
     void write(const float* const* channels, int channelCount, int frames);
 
 private:
     struct File;
+
+    /// Audio thread, under the file's lock: two channels to the open file.
+    void writeWhole(const float* const* stereo, int frames);
 
     const std::unique_ptr<juce::TimeSliceThread> thread_;
     std::mutex fileLock_;

@@ -279,6 +279,29 @@ TEST_F(LessonTest, ClosingGivesThePadsBackAndLeavesNothingBehind) {
     player.listen();
 }
 
+TEST_F(LessonTest, ClosingFadesOutWhatRings) {
+    const Steps steps{{Loop, 0}, {Note, 0.5f}, {Note, 1}, {Note, 1.5f}, {Note, 2}};
+    for (const bool demonstrating : {true, false}) {
+        SCOPED_TRACE(demonstrating ? "the demonstration" : "the player's turn");
+        if (demonstrating) {
+            open(steps, 4);
+            app.advance(1.05f);
+        } else {
+            openToPlay(steps, 4);
+            tapPad(Loop);
+            tapPad(Note);
+        }
+        app.advance(0.05f);
+        app.audio.take();
+        Ui::tap("navigationSchool.btnClose");
+        app.advance(1);
+        const test::Clip heard = app.audio.take();
+        EXPECT_GT(heard.slice(0, 2000).peak(), 0.02f);
+        EXPECT_TRUE(heard.slice(heard.frames() - 4800).isSilent());
+        EXPECT_LT(heard.loudestEdge(), 0.002f);
+    }
+}
+
 TEST_F(LessonTest, AListenerMayCloseTheLessonFromInsideAnyEvent) {
     const auto close = [](auto&&...) { controller().closeSchoolMode(); };
     const std::function<VLEventHandle()> listeners[] = {

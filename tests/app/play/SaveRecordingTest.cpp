@@ -1,3 +1,4 @@
+#include "Audio/VLEnvelope.h"
 #include "Audio/VLWaveformRange.h"
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
@@ -45,6 +46,23 @@ protected:
     }
 
     std::vector<std::string> saved() { return VLDirectory::getFileNames(app.path("Recordings")); }
+
+    /// The largest difference between neighbouring frames, with silence before and after: a step from or to silence
+    /// larger than the tone's own, about 0.01 a frame, is a click.
+    static float largestStep(const Clip& sound) {
+        float largest = 0;
+        float before = 0;
+        for (const float frame : sound.left) {
+            largest = std::max(largest, std::abs(frame - before));
+            before = frame;
+        }
+        return std::max(largest, std::abs(before));
+    }
+    static constexpr float LargestStep = 0.02f;
+    /// What is left, in the quarter of a fade next to silence, of a tone at 0.2 that fades; one that does not fade
+    /// reaches over 0.15 there, wherever it is cut.
+    static constexpr float FadedEdge = 0.06f;
+    static constexpr int EdgeFrames = VLEnvelope::FadeFrames / 4;
 
     /// Whether another program finds the file whole, and it holds as many frames as it says.
     static bool isSound(const std::string& path) {
@@ -240,16 +258,6 @@ TEST_F(SaveRecording, AFullDiskStopsTheTakeAtOnceAndKeepsOnlyWhatDecodes) {
 }
 
 TEST_F(SaveRecording, ATakeThatEndsInsideASoundFadesOutAsAReleasedPad) {
-    // A step larger than the tone's own, about 0.01 a sample, is a click.
-    constexpr float LargestStep = 0.02f;
-    const auto largestStepAtTheEnd = [](const Clip& take) {
-        Clip end = take.slice(take.frames() - 1024);
-        end.left.push_back(0);
-        float largest = 0;
-        for (std::size_t frame = 1; frame < end.left.size(); ++frame)
-            largest = std::max(largest, std::abs(end.left[frame] - end.left[frame - 1]));
-        return largest;
-    };
     for (const auto& [name, cropped] : {std::pair{"Whole", 0.0f}, {"Cropped", 0.3f}}) {
         SCOPED_TRACE(name);
         Ui::tap("navigationBar.btnRecorder");
@@ -265,8 +273,35 @@ TEST_F(SaveRecording, ATakeThatEndsInsideASoundFadesOutAsAReleasedPad) {
 
         const Clip take = Clip::read(app.path("Recordings/" + std::string(name) + ".flac"));
         EXPECT_NEAR(take.seconds(), 1.5 * (1 - cropped), 0.1);
-        EXPECT_LT(largestStepAtTheEnd(take), LargestStep);
+        EXPECT_LT(largestStep(take), LargestStep);
         // Only the last few milliseconds fade.
         EXPECT_GT(take.slice(take.frames() - 960, 480).rms(), 0.12f);
     }
+}
+
+TEST_F(SaveRecording, ATakeBegunAndEndedInsideASoundRisesAndFallsWhenPreviewedAndSaved) {
+    Ui::tap(pad(Loop));
+    app.advance(0.5f);
+    Ui::tap("navigationBar.btnRecorder");
+    app.advance(1.5f);
+    Ui::tap("navigationBar.btnRecorder");
+    ASSERT_TRUE(app.stepUntil([] { return saveScene() && !VLLoadComponent::isUp(); }));
+    app.advance(0.5f);
+
+    app.audio.take();
+    Ui::tap("n10");
+    ASSERT_TRUE(app.stepUntil([] { return !Ui::get<ui::Button>("n10").isSelected(); }));
+    app.advance(0.5f);
+    const Clip preview = app.audio.take();
+    EXPECT_NEAR(preview.ending() - preview.onset(), 1.5 * preview.sampleRate, 4800);
+    EXPECT_LT(preview.slice(preview.onset(), EdgeFrames).peak(), FadedEdge);
+    EXPECT_LT(preview.slice(preview.ending() - EdgeFrames, EdgeFrames).peak(), FadedEdge);
+
+    saveAs("Inside");
+    const Clip take = Clip::read(app.path("Recordings/Inside.flac"));
+    EXPECT_NEAR(take.seconds(), 1.5, 0.1);
+    EXPECT_LT(take.slice(0, EdgeFrames).peak(), FadedEdge);
+    EXPECT_LT(largestStep(take), LargestStep);
+    // Only the first few milliseconds rise.
+    EXPECT_GT(take.slice(480, 480).rms(), 0.12f);
 }

@@ -1,5 +1,6 @@
 #include "AudioTest.h"
 
+#include "Audio/VLEnvelope.h"
 #include "Audio/VLMicRecorder.h"
 #include "Audio/VLOutputRecorder.h"
 
@@ -7,10 +8,21 @@ namespace {
 
 constexpr float SixteenBits = 2.f / 32768;
 
+/// What a file holds of `heard`: it rises from silence over its first frames, whatever sounds as it starts.
+Clip asRecorded(Clip heard) {
+    for (int frame = 0; frame < std::min(heard.frames(), VLEnvelope::FadeFrames); ++frame) {
+        const float gain = static_cast<float>(frame + 1) / VLEnvelope::FadeFrames;
+        heard.left[frame] *= gain;
+        if (!heard.right.empty())
+            heard.right[frame] *= gain;
+    }
+    return heard;
+}
+
 using OutputRecorder = BackEndTest;
 ON_BOTH_BACK_ENDS(OutputRecorder);
 
-TEST_P(OutputRecorder, TheFileEqualsWhatWasPlayedAndOtherProgramsAcceptIt) {
+TEST_P(OutputRecorder, TheFileHoldsWhatWasPlayedRisingFromSilenceAndOtherProgramsAcceptIt) {
     VLSynthesizer synth;
     Clip stereo = Clip::tone(440, 1.5, 44100);
     stereo.right = Clip::tone(660, 1.5, 44100).left;
@@ -29,8 +41,10 @@ TEST_P(OutputRecorder, TheFileEqualsWhatWasPlayedAndOtherProgramsAcceptIt) {
         const std::string path = app.path(name);
         VLFile::writeString("an earlier take", path);
         synth.play(tone);
+        // Begun inside the sound.
+        device.render(1280);
         ASSERT_TRUE(recorder.startCapturing(path, format));
-        const Clip played = device.renderSeconds(2);
+        const Clip played = asRecorded(device.renderSeconds(2));
         recorder.stopCapturing();
         EXPECT_FALSE(recorder.isRecording());
 
@@ -98,7 +112,7 @@ TEST_F(MicRecorder, RecordsAndMetersTheInputWhileTheOutputIsSilenced) {
     EXPECT_FALSE(device.render(128).isSilent());
 
     const Clip first = Clip::read(app.path("first.wav"));
-    EXPECT_THAT(first.left, near(voice.slice(0, 12800).left, SixteenBits));
+    EXPECT_THAT(first.left, near(asRecorded(voice.slice(0, 12800)).left, SixteenBits));
     EXPECT_TRUE(first.right.empty());
     EXPECT_NEAR(Clip::read(app.path("second.ogg")).pitch(), 300, 1);
 }
