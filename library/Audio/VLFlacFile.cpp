@@ -1,5 +1,7 @@
 #include "Audio/VLFlacFile.h"
 
+#include "engine/FileUtils.h"
+
 #include <FLAC/stream_decoder.h>
 
 #include <fcntl.h>
@@ -40,6 +42,9 @@ struct Scan {
 
 /// Decodes up to the end or the first damage. Nothing when the file is no FLAC stream.
 std::optional<Scan> scan(const std::string& path) {
+    // The decoder opens what it is given, and would wait on a named pipe for good.
+    if (!engine::FileUtils::shared()->isFileExist(path))
+        return std::nullopt;
     const std::unique_ptr<FLAC__StreamDecoder, decltype(&FLAC__stream_decoder_delete)> decoder(
         FLAC__stream_decoder_new(), FLAC__stream_decoder_delete);
     if (!decoder)
