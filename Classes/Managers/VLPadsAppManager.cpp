@@ -223,7 +223,7 @@ VLStagedUnzip::Options VLPadsAppManager::getKitArchiveOptions(VLPadsKit* kit) co
     const engine::RefPtr<VLKitPadsParser> parser(kitPadsParser_);
     return {
         .name = [held, paths](const std::string& entry) { return paths->getArchiveEntryPath(held, entry); },
-        .accept = [held, parser] { return parser->isWhole(held); },
+        .accept = [held, parser] { return parser->parseAndCheckWhole(held); },
     };
 }
 
