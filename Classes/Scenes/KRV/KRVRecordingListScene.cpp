@@ -1,9 +1,11 @@
 #include "Scenes/KRV/KRVRecordingListScene.h"
 
+#include "Audio/Juce/VLJuceHelper.h"
 #include "Components/Menu/KRVNavigationHeader.h"
 #include "Managers/KRV/KRVAnalytics.h"
 #include "Managers/VLPadsAppManager.h"
 #include "Misc/VLLocalization.h"
+#include "UI/VLAlertComponent.h"
 #include "engine/Director.h"
 
 KRVRecordingListScene* KRVRecordingListScene::create() {
@@ -51,6 +53,8 @@ void KRVRecordingListScene::linkList() {
     list_.withDataRenderer(recordings_)->itemRenderer = [this](KRVRecordingComponent* row, auto* recording, int index) {
         row->setRecordingIndex(static_cast<unsigned>(index));
         row->setItem(*recording);
+        if (!playable_.at(static_cast<std::size_t>(index)))
+            VLFairyUtils::setText(row->getChild("titleTime"), VLLocalization::get("app.menu.recordings.unplayable"));
         showState(row);
     };
 }
@@ -82,10 +86,20 @@ void KRVRecordingListScene::toggleOptions(unsigned index) {
     }
 }
 
+void KRVRecordingListScene::onPlayStatusChanged(VLPreviewStatus status) {
+    if (status == VLPreviewStatus::Failed)
+        VLAlertComponent::showMessage(VLLocalization::get("app.menu.recordings.unplayable_title"),
+                                      VLLocalization::get("app.menu.recordings.unplayable_message"));
+}
+
 void KRVRecordingListScene::reloadRecordings() {
     previewer_.stop();
     openOptions_.reset();
-    recordings_ = VLPadsAppManager::shared()->getFileManager()->getRecordings();
+    recordings_ = VLPadsAppManager::shared()->getFileManager()->describeAndListRecordings();
+    // Only what opens as a sound of a plausible length; the rest shows why it would not play.
+    playable_.clear();
+    for (const auto& recording : recordings_)
+        playable_.push_back(VLJuceHelper::getDuration(recording->getFilePath()).has_value());
     list_.setNumItems(recordings_.size());
     VLFairyUtils::setControllerIndex(getView(), "content", recordings_.empty() ? 1 : 0);
 }
