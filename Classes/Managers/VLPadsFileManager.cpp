@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -131,6 +132,13 @@ std::vector<engine::RefPtr<VLDeviceSound>> VLPadsFileManager::describeAndListRec
         recordings.emplace_back(recording);
     }
     return recordings;
+}
+
+bool VLPadsFileManager::canReadRecordings() const {
+    std::error_code error;
+    std::filesystem::directory_iterator(VLPadsAppManager::shared()->getPathResolver()->getRecordingsFolderPath(),
+                                        error);
+    return !error || error == std::errc::no_such_file_or_directory;
 }
 
 engine::RefPtr<VLSoundFile> VLPadsFileManager::describeAudio(const std::string& name, const std::string& audio,

@@ -19,6 +19,8 @@ public:
     /// take's own description comes before another that names it. Audio that no description names is listed too, and
     /// when it decodes its description is written again from it; when it does not, it is listed without a duration.
     std::vector<engine::RefPtr<VLDeviceSound>> describeAndListRecordings() const;
+    /// False when the recordings folder is there but cannot be listed, which then shows no recordings.
+    bool canReadRecordings() const;
     /// A recording's description made from its audio alone: the day `datedBy` was last written and the audio's length.
     /// Null when the audio does not decode.
     static engine::RefPtr<VLSoundFile> describeAudio(const std::string& name, const std::string& audio,

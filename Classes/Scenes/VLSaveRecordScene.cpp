@@ -9,6 +9,7 @@
 #include "Components/Menu/KRVNavigationHeader.h"
 #include "Managers/VLPadsApi.h"
 #include "Managers/VLPadsAppManager.h"
+#include "Managers/VLPadsFileManager.h"
 #include "Managers/VLPadsPathResolver.h"
 #include "Misc/VLDateTimeFormatter.h"
 #include "Misc/VLDebug.h"
@@ -185,6 +186,11 @@ std::string VLSaveRecordScene::getOutputFilePath() const {
 void VLSaveRecordScene::save(const Done& done) {
     VLDebug::log(VL_TAG, "BEGIN", true);
     stopAudio();
+    // Neither the name nor the disk is at fault then, and what is in the folder cannot be seen to be replaced.
+    if (!VLPadsAppManager::shared()->getFileManager()->canReadRecordings()) {
+        showAlert("app.messages.error", "app.screen.save_recording.folder_unreadable");
+        return done(false);
+    }
     checkNameInput([this, done](bool accepted) {
         if (!accepted)
             return done(false);

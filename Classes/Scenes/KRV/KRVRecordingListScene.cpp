@@ -4,6 +4,7 @@
 #include "Components/Menu/KRVNavigationHeader.h"
 #include "Managers/KRV/KRVAnalytics.h"
 #include "Managers/VLPadsAppManager.h"
+#include "Managers/VLPadsFileManager.h"
 #include "Misc/VLLocalization.h"
 #include "UI/VLAlertComponent.h"
 #include "engine/Director.h"
@@ -33,8 +34,6 @@ VLCustomComponents KRVRecordingListScene::getCustomComponents() {
 bool KRVRecordingListScene::initWithParams(std::unique_ptr<VLBaseSceneParams> params) {
     if (!VLPadsBaseScene::initWithParams(std::move(params)))
         return false;
-    localize("noRecordingsText", "app.general.you_dont_have_any_recordings");
-    localize("noRecordingsHint", "app.menu.recordings.empty_hint");
     bindClickListener("navigation.btnNavBack", [this] { closeScene(); });
     if (auto* header = getChild<KRVNavigationHeader>("navigation", false))
         header->setText(VLLocalization::getUppercased("app.general.my_recordings"));
@@ -95,13 +94,19 @@ void KRVRecordingListScene::onPlayStatusChanged(VLPreviewStatus status) {
 void KRVRecordingListScene::reloadRecordings() {
     previewer_.stop();
     openOptions_.reset();
-    recordings_ = VLPadsAppManager::shared()->getFileManager()->describeAndListRecordings();
+    const VLPadsFileManager* files = VLPadsAppManager::shared()->getFileManager();
+    recordings_ = files->describeAndListRecordings();
     // Only what opens as a sound of a plausible length; the rest shows why it would not play.
     playable_.clear();
     for (const auto& recording : recordings_)
         playable_.push_back(VLJuceHelper::getDuration(recording->getFilePath()).has_value());
     list_.setNumItems(recordings_.size());
     VLFairyUtils::setControllerIndex(getView(), "content", recordings_.empty() ? 1 : 0);
+    // Whatever is in a folder that cannot be read is not "no recordings".
+    const bool readable = files->canReadRecordings();
+    localize("noRecordingsText",
+             readable ? "app.general.you_dont_have_any_recordings" : "app.menu.recordings.unreadable");
+    localize("noRecordingsHint", readable ? "app.menu.recordings.empty_hint" : "app.menu.recordings.unreadable_hint");
 }
 
 void KRVRecordingListScene::onEnter() {

@@ -5,6 +5,7 @@
 #include "Models/Parsers/VLRecordingParser.h"
 #include "Scenes/KRV/KRVMenuScene.h"
 #include "Scenes/KRV/KRVRecordingListScene.h"
+#include "support/FileModes.h"
 #include "ui/Ui.h"
 
 #include <gmock/gmock.h>
@@ -208,6 +209,19 @@ TEST_F(Recordings, ANamedPipeInPlaceOfATakeIsPassedOverAtOnce) {
     }
     open();
     EXPECT_THAT(names(), ElementsAre("Plain"));
+}
+
+TEST_F(Recordings, AFolderThatCannotBeReadSaysSoAndNotThatThereAreNone) {
+    save("Hidden");
+    const test::HeldToFileModes asAUser;
+    ASSERT_EQ(chmod(file("").c_str(), 0), 0);
+    open();
+    EXPECT_TRUE(shows("The recordings folder cannot be read"));
+    EXPECT_FALSE(shows("No recordings yet"));
+    chmod(file("").c_str(), 0755);
+    pressBack();
+    open();
+    EXPECT_THAT(names(), ElementsAre("Hidden"));
 }
 
 TEST_F(Recordings, OnePlaysAtATimeUntilItIsStoppedEndsOrTheScreenIsLeft) {

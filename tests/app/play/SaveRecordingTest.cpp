@@ -6,10 +6,14 @@
 #include "Scenes/VLSaveRecordScene.h"
 #include "UI/VLLoadComponent.h"
 #include "UI/VLRangeSelectionComponent.h"
+#include "support/FileModes.h"
 #include "support/FileSizeLimit.h"
 #include "support/Shell.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 using test::Clip;
 using test::Ui;
@@ -149,6 +153,21 @@ TEST_F(SaveRecording, OnlyAYesReplacesARecording) {
     app.step();
     EXPECT_NEAR(Clip::read(older).seconds(), 3, 0.05);
     EXPECT_EQ(VLBaseScene::running(), &scene());
+}
+
+TEST_F(SaveRecording, AnUnreadableFolderIsBlamedAndNotTheTakeOrTheDisk) {
+    record();
+    const std::string folder = app.path("Recordings");
+    std::filesystem::create_directories(folder);
+    const test::HeldToFileModes asAUser;
+    ASSERT_EQ(chmod(folder.c_str(), 0), 0);
+    saveAs("Take");
+    EXPECT_TRUE(shows("The recordings folder cannot be read, so nothing was saved. The take is kept."));
+    Ui::tap("btn0");
+    chmod(folder.c_str(), 0755);
+    EXPECT_THAT(saved(), testing::IsEmpty());
+    saveAs("Take");
+    EXPECT_THAT(saved(), testing::UnorderedElementsAre("Take.flac", "Take.json"));
 }
 
 TEST_F(SaveRecording, APinchZoomsADragScrollsAndAHandleOnlyCrops) {
