@@ -155,6 +155,20 @@ TEST_F(SaveRecording, OnlyAYesReplacesARecording) {
     EXPECT_EQ(VLBaseScene::running(), &scene());
 }
 
+TEST_F(SaveRecording, ARecordingReplacedWholeOrNotAtAll) {
+    const std::string older = VLDirectory::getWritablePath("Recordings/Take.flac", true);
+    VLFile::writeString("older", older);
+    // What stands in the way of the description's rename: a folder with something in it.
+    std::filesystem::create_directories(app.path("Recordings/Take.json/inside"));
+    record();
+    saveAs("Take");
+    Ui::tap("btn0");
+    app.step();
+    EXPECT_TRUE(shows("The recording could not be saved. It may be empty, or the disk may be full."));
+    EXPECT_TRUE(VLFile::readString(older) == "older");
+    EXPECT_TRUE(VLFile::exists(app.path("TempFiles/recordTemp.flac")));
+}
+
 TEST_F(SaveRecording, AnUnreadableFolderIsBlamedAndNotTheTakeOrTheDisk) {
     record();
     const std::string folder = app.path("Recordings");
