@@ -1,6 +1,7 @@
 #include "API/VLServiceSettings.h"
 #include "Application/VLSettings.h"
 #include "BundledService.h"
+#include "DataFolderLock.h"
 #include "KeyFingers.h"
 #include "Misc/VLDebug.h"
 #include "Misc/VLFile.h"
@@ -16,6 +17,7 @@
 #include "java/JavaSide.h"
 
 #include <SDL_clipboard.h>
+#include <SDL_messagebox.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,12 +38,14 @@ fs::path findShareFolder() {
     throw std::runtime_error("the app's files (share/korvo) are missing near " + programFolder.string());
 }
 
-void setUpFolders(const Options& options, const fs::path& share) {
+/// Held until the program ends.
+std::unique_ptr<DataFolderLock> setUpFolders(const Options& options, const fs::path& share) {
     engine::FileUtils::shared()->setAssetFolder(share / "assets");
     if (options.dataFolder.empty())
         throw std::runtime_error("there is no home folder; name a folder for the app's data with --data-dir");
     if (!engine::FileUtils::shared()->setWritablePath(options.dataFolder))
         throw std::runtime_error("cannot write to " + options.dataFolder + "; name another folder with --data-dir");
+    return std::make_unique<DataFolderLock>(options.dataFolder);
 }
 
 void setUpLog(const Options& options) {
@@ -70,7 +74,7 @@ std::unique_ptr<engine::Window> openWindow(engine::Size size) {
 bool runApp(const Options& options) {
     const fs::path share = findShareFolder();
     setUpLog(options);
-    setUpFolders(options, share);
+    const auto lock = setUpFolders(options, share);
     loadSettings(options);
     audio::setDeviceOptions({.blockSize = options.audioBlock});
 
@@ -102,18 +106,33 @@ bool runApp(const Options& options) {
     return ran;
 }
 
+/// A start from a desktop's menu has no terminal to read the line in. Bad options come from someone at one.
+void showStartProblem(std::string problem) {
+    // The window does not wrap a long line, and a path makes one.
+    for (std::size_t at = 0; (at = problem.find("; ", at)) != std::string::npos;)
+        problem.replace(at, 2, ";\n");
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korvo could not start", problem.c_str(), nullptr);
+}
+
 int run(const std::vector<std::string>& arguments) {
+    bool starting = false;
     try {
         const Options options = Options::parse(arguments);
-        if (options.help)
+        if (options.help) {
             std::fputs(Options::usage().c_str(), stdout);
-        else if (options.version)
+        } else if (options.version) {
             std::puts("korvo " KORVO_VERSION);
-        else if (!runApp(options))
-            throw std::runtime_error("the app could not start");
+        } else {
+            starting = true;
+            if (!runApp(options))
+                throw std::runtime_error("the app could not start");
+        }
         return EXIT_SUCCESS;
     } catch (const std::exception& exception) {
         std::fprintf(stderr, "korvo: %s\n", exception.what());
+        // Where there is no display, this fails at once and shows nothing.
+        if (starting)
+            showStartProblem(exception.what());
         return EXIT_FAILURE;
     }
 }

@@ -90,8 +90,8 @@ bool VLPadsPathResolver::isReservedName(const std::string& name) const {
 }
 
 std::vector<std::string> VLPadsPathResolver::getReservedNames() const {
-    return {RecordingsFolder,           TempFolder,           UserKitsFolder, "temp",    "images", "user_data.dat",
-            "user_data.dat.unreadable", "remote_config.json", "logs",         ".service"};
+    return {RecordingsFolder,           TempFolder,           UserKitsFolder, "temp",     "images", "user_data.dat",
+            "user_data.dat.unreadable", "remote_config.json", "logs",         ".service", ".lock"};
 }
 
 std::string VLPadsPathResolver::getKitFilePath(const VLKit* kit, const std::string& stem,

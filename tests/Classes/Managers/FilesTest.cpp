@@ -58,7 +58,7 @@ TEST_F(Files, TextInAUrlCannotChangeTheRequest) {
 
 TEST_F(Files, AHostileNameWritesAndDeletesNothingOutsideAFolderOfItsOwn) {
     for (const char* file : {"Recordings/take.flac", "TempFiles/a", "temp/a", "images/a", "logs/a", ".service/a",
-                             "recent_kits.json", "playTimeline.svg"})
+                             ".lock", "recent_kits.json", "playTimeline.svg"})
         write(engine.path(file), "precious");
     addUserKit("u-1");
     const Texts before = listEverything();
@@ -82,6 +82,7 @@ TEST_F(Files, AHostileNameWritesAndDeletesNothingOutsideAFolderOfItsOwn) {
                                          "images",
                                          "logs",
                                          ".service",
+                                         ".lock",
                                          "krv.db",
                                          "krv_user_kits.db",
                                          "recent_kits.json",

@@ -10,9 +10,14 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "support/App.h"
+#include "support/Screen.h"
 #include "support/Shell.h"
 
 #include <gmock/gmock.h>
+#include <sys/file.h>
+
+#include <cstdio>
+#include <filesystem>
 
 using engine::Director;
 using engine::ResolutionPolicy;
@@ -119,13 +124,24 @@ TEST(AppConfig, TakesDefaultsForWhatIsMissing) {
 
 namespace {
 
-const std::string Program = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " KORVO_SHARE_DIR "/../../korvo";
+const std::string Korvo = KORVO_SHARE_DIR "/../../korvo";
+const std::string Program = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + Korvo;
+const std::string Offscreen = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " + Korvo;
+
+/// A shell line that starts the program on the folder `data` of the working folder, runs `meanwhile` once start-up is
+/// over (the program's process id is `$!`), and ends with the program's status.
+std::string whileRunning(const std::string& meanwhile) {
+    return "mkfifo log && { " + Offscreen + " --verbose --data-dir data 2>log & } && " +
+           "{ grep -qm1 'applicationDidFinishLaunching.*END' && " + meanwhile + "; cat >/dev/null; } <log; wait $!";
+}
 
 } // namespace
 
 TEST(Program, RefusesWithOneClearLine) {
     const test::TempFolder folder;
     const std::string file = folder.write("file", "[]");
+    std::filesystem::create_directory(folder.path("linked"));
+    std::filesystem::create_symlink(file, folder.path("linked/.lock"));
     const std::pair<std::string, std::string> cases[] = {{"--loud", "unknown option '--loud'"},
                                                          {"--size", "needs a value"},
                                                          {"--size 540", "WxH"},
@@ -135,6 +151,7 @@ TEST(Program, RefusesWithOneClearLine) {
                                                          {"--service http://localhost:65536", "http or https.*[Pp]ort"},
                                                          {"--settings " + file, "does not hold a JSON object"},
                                                          {"--data-dir " + file, "cannot write to"},
+                                                         {"--data-dir " + folder.path("linked"), "cannot lock"},
                                                          {"", "display"}};
     for (const auto& [options, reason] : cases) {
         const auto [status, output] = test::shell(Program + " --data-dir " + folder.path("data") + ' ' + options);
@@ -143,16 +160,72 @@ TEST(Program, RefusesWithOneClearLine) {
     }
 }
 
-TEST(Program, StartsAndEndsCleanlyWhenAskedTo) {
+TEST(Program, EndsCleanlyOnTheSignalsThatAskItTo) {
+    // Hang-ups come when the terminal that started the program closes: one passed on by the shell, and another when the
+    // shell has gone.
+    for (const std::string signals :
+         {"kill -TERM $!", "kill -HUP $!", "kill -HUP $! && grep -qm1 applicationWillResignActive && kill -HUP $!"}) {
+        SCOPED_TRACE(signals);
+        const test::TempFolder folder;
+        const auto [status, output] = test::shell("cd " + folder.path() + " && " + whileRunning(signals));
+        EXPECT_EQ(status, 0) << output;
+        const std::string log = VLFile::readString(folder.path("data/logs/korvo.log"));
+        const std::size_t background = log.find("applicationDidEnterBackground");
+        ASSERT_NE(background, std::string::npos);
+        EXPECT_NE(log.find("~VLBaseScene", background), std::string::npos);
+        EXPECT_TRUE(log.ends_with("| END\n"));
+        EXPECT_TRUE(VLFile::exists(folder.path("data/user_data.dat")));
+    }
+}
+
+TEST(Program, LeavesAFolderInUseToTheCopyThatHasIt) {
     const test::TempFolder folder;
-    // The signal goes out once the log shows that start-up is over.
-    const auto [status, output] =
-        test::shell("cd " + folder.path() +
-                    " && mkfifo log && { SDL_VIDEODRIVER=offscreen " KORVO_SHARE_DIR
-                    "/../../korvo --verbose --data-dir data 2>log & } && "
-                    "{ grep -qm1 'applicationDidFinishLaunching.*END'; kill $!; cat; } <log; wait $!");
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_THAT(VLFile::readString(folder.path("data/logs/korvo.log")),
-                testing::HasSubstr("applicationDidEnterBackground"));
-    EXPECT_TRUE(VLFile::exists(folder.path("data/user_data.dat")));
+    // What the first copy may be writing: a second start that went on would remove both.
+    const std::string held[] = {"data/temp/take", "data/krv.db.1a-2b.tmp"};
+    const std::string second = "touch " + folder.path(held[0]) + ' ' + folder.path(held[1]) + " && timeout 60 " +
+                               Offscreen + " --data-dir data >second 2>&1; echo $? >second.status; kill -KILL $!";
+    const auto [status, output] = test::shell("cd " + folder.path() + " && " + whileRunning(second));
+    EXPECT_EQ(VLFile::readString(folder.path("second.status")), "1\n") << output;
+    EXPECT_THAT(VLFile::readString(folder.path("second")),
+                testing::MatchesRegex("korvo: another Korvo is using [^\n]*/data; [^\n]*--data-dir\n"));
+    for (const std::string& file : held)
+        EXPECT_TRUE(VLFile::exists(folder.path(file))) << file;
+
+    // The kernel lets go of the folder when the first copy dies, so the next start gets as far as the display.
+    const auto next = test::shell("cd " + folder.path() + " && " + Program + " --data-dir data");
+    EXPECT_THAT(next.output, testing::MatchesRegex("korvo: no display[^\n]*\n"));
+}
+
+TEST(Program, ShowsWhyItCouldNotStartInAMessageWindowToo) {
+    test::Screen screen;
+    const test::TempFolder folder;
+    const std::string file = folder.write("file", "");
+    // Another copy has this one.
+    const std::string taken = folder.write("taken/.lock", "");
+    const int lock = open(taken.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {Korvo + " --data-dir " + file + "/data", "cannot write to " + file + "/data"},
+        {"HOME=" + file + " XDG_DATA_HOME= " + Korvo, "cannot write to " + file + "/.local/share/korvo"},
+        {Korvo + " --data-dir " + folder.path("taken"), "another Korvo is using " + folder.path("taken")}};
+    for (const auto& [command, reason] : cases) {
+        SCOPED_TRACE(command);
+        FILE* program = popen(
+            ("exec 2>&1; env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + screen.name() + ' ' + command).c_str(),
+            "r");
+        if (const auto window = screen.awaitWindow(fileno(program))) {
+            EXPECT_EQ(screen.titleOf(*window), "Korvo could not start");
+            screen.close(*window);
+        } else {
+            ADD_FAILURE() << "no message window";
+        }
+        std::string output;
+        for (int c = 0; (c = std::fgetc(program)) != EOF;)
+            output += static_cast<char>(c);
+        const int status = pclose(program);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        EXPECT_THAT(output, testing::StartsWith("korvo: " + reason));
+    }
+    close(lock);
 }

@@ -30,7 +30,11 @@ std::atomic<bool> quitSignalled{false};
 void catchQuitSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { quitSignalled = true; };
-    // A second signal ends the process at once, should the clean way hang.
+    // A terminal that closes hangs up on the program, and may do so more than once: its shell passes a hang-up on and
+    // then goes, which sends another.
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &action, nullptr);
+    // A second interrupt or termination ends the process at once, should the clean way hang.
     action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);
     for (const int signal : {SIGINT, SIGTERM})
         sigaction(signal, &action, nullptr);
