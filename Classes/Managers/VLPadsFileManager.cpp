@@ -118,15 +118,15 @@ std::vector<engine::RefPtr<VLDeviceSound>> VLPadsFileManager::describeAndListRec
         engine::RefPtr<VLSoundFile> recording = describeAudio(name, path, audio);
         auto document = VLJson::document();
         if (!recording) {
-            // Listed without a length, which its description would have to be written again for.
+            // Listed without a length, and not described: only audio that decodes is.
             recording = engine::makeRef<VLSoundFile>();
             recording->setName(name);
             recording->setFilePath(path);
             recording->setDate(dateOf(audio));
         } else if (const std::string description = paths->getRecordingJsonPath(name);
+                   // One there that names other audio stays as it is.
                    !readDescriptions.contains(VLPath::lastComponent(description)) &&
                    !VLJson::save(VLRecordingParser().toJson(recording, document), description)) {
-            // One that names other audio stays as it is.
             VLDebug::error("VLPadsFileManager", "Could not describe " + audio + " again.");
         }
         recordings.emplace_back(recording);
