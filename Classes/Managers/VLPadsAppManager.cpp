@@ -1,5 +1,6 @@
 #include "Managers/VLPadsAppManager.h"
 
+#include "Audio/VLAudioLoader.h"
 #include "Managers/TutorialRecorderManager.h"
 #include "Managers/VLAppEvents.h"
 #include "Managers/VLFactory.h"
@@ -8,11 +9,13 @@
 #include "Managers/VLPadsDBManager.h"
 #include "Managers/VLPadsPathResolver.h"
 #include "Managers/VLSkinManager.h"
+#include "Migrations/VLUserKitFoldersMigration.h"
 #include "Misc/VLDebug.h"
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
 #include "Misc/VLPath.h"
+#include "Misc/VLString.h"
 #include "Misc/VLTimer.h"
 #include "Misc/VLUserData.h"
 #include "Models/KitTutorialParser.h"
@@ -49,44 +52,6 @@ bool copyFavorites(const VLFetchResponse& from, const VLFetchResponse& to) {
         }
     }
     return copied;
-}
-
-/// A user kit's own files in a folder that it may share with a catalogue kit: its pads data file and tutorial, which
-/// are named after its id, and its pads' sounds, which a catalogue kit keeps in a folder of their own.
-bool isUserKitFile(const std::string& name, const std::string& id) {
-    return name == id + ".txt" || name == id + ".json" || name.starts_with("pad");
-}
-
-/// User kits once lay beside the catalogue's kits, where one whose id was a catalogue kit's name shared its folder. The
-/// pads data file, which makes a kit count as there, comes last.
-void moveToOwnFolder(const VLPadsPathResolver& paths, const VLDBManager& database, const VLUserKit* kit) {
-    // Both end in "/".
-    const std::string former = paths.getFormerUserKitPath(kit);
-    const std::string folder = paths.getKitPath(kit);
-    const std::string dataFile = VLPath::lastComponent(paths.getDataJsonPath(kit));
-    if (VLFile::exists(folder + dataFile) || !VLFile::exists(former + dataFile))
-        return;
-    const auto kits = database.getKits();
-    const bool shared =
-        std::any_of(kits.begin(), kits.end(), [&](const VLKit* other) { return paths.getKitPath(other) == former; });
-    const std::filesystem::path target = std::filesystem::path(folder).parent_path();
-    std::error_code failure;
-    if (!shared) {
-        std::filesystem::create_directories(target.parent_path(), failure);
-        if (!failure)
-            std::filesystem::rename(std::filesystem::path(former).parent_path(), target, failure);
-    } else {
-        std::filesystem::create_directories(target, failure);
-        std::vector<std::string> names = VLDirectory::getFileNames(former);
-        std::erase_if(names, [&](const std::string& name) { return !isUserKitFile(name, kit->getId()); });
-        std::stable_partition(names.begin(), names.end(), [&](const std::string& name) { return name != dataFile; });
-        for (const std::string& name : names) {
-            if (!failure)
-                std::filesystem::rename(former + name, folder + name, failure);
-        }
-    }
-    if (failure)
-        VLDebug::error("VLPadsAppManager", "Could not move the user kit " + kit->getId() + ": " + failure.message());
 }
 
 } // namespace
@@ -143,8 +108,9 @@ void VLPadsAppManager::loadUserKits() {
     auto document = VLJson::document();
     if (!VLFile::exists(path) || !VLJson::parseFile(path, document))
         return;
-    for (VLUserKit* kit : userKitParser_->parseList(VLJson::getArray(document, UserKitsKey))) {
-        moveToOwnFolder(*getPathResolver(), *database_, kit);
+    const VLUserKitList kits = userKitParser_->parseList(VLJson::getArray(document, UserKitsKey));
+    VLUserKitFoldersMigration(*getPathResolver(), *database_, kits).execute({});
+    for (VLUserKit* kit : kits) {
         // A record outlives its files when the app dies, or the disk is full, as the kit is deleted.
         kit->setIsDownloaded(kitPadsParser_->canRead(kit));
         getDatabase()->addOrUpdateUserKit(kit);
@@ -214,7 +180,33 @@ bool VLPadsAppManager::confirmDownloaded(VLPadsKit* kit) {
 
 bool VLPadsAppManager::unpackKit(VLPadsKit* kit, const std::string& zipPath) {
     // All or nothing, since the next start takes the pads data file as proof of a whole kit.
-    return VLStagedUnzip::unzip(zipPath, getPathResolver()->getUnzipDestination(kit), getKitArchiveOptions(kit));
+    const std::string destination = getPathResolver()->getUnzipDestination(kit);
+    auto failure = VLZip::Failure::None;
+    if (VLStagedUnzip::unzip(zipPath, destination, getKitArchiveOptions(kit), &failure))
+        return true;
+    return failure == VLZip::Failure::Unwritable && setAsideWhatBlocks(kit) &&
+           VLStagedUnzip::unzip(zipPath, destination, getKitArchiveOptions(kit));
+}
+
+bool VLPadsAppManager::setAsideWhatBlocks(const VLPadsKit* kit) const {
+    const VLPadsPathResolver* paths = getPathResolver();
+    bool setAside = false;
+    for (std::string folder : {paths->getKitPath(kit), VLPath::removeLastComponent(paths->getDataJsonPath(kit))}) {
+        while (folder.ends_with('/'))
+            folder.pop_back();
+        std::error_code failure;
+        const auto type = std::filesystem::symlink_status(folder, failure).type();
+        if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::directory)
+            continue;
+        // Renamed, never deleted: it is not the app's, and may be the player's.
+        const std::string aside = folder + ".in-the-way-" + VLString::uuid();
+        std::filesystem::rename(folder, aside, failure);
+        if (failure)
+            return false;
+        VLDebug::warn(VL_TAG, "A file stood where a folder of " + kit->getName() + " goes; it is now " + aside, true);
+        setAside = true;
+    }
+    return setAside;
 }
 
 VLStagedUnzip::Options VLPadsAppManager::getKitArchiveOptions(VLPadsKit* kit) const {
@@ -223,7 +215,17 @@ VLStagedUnzip::Options VLPadsAppManager::getKitArchiveOptions(VLPadsKit* kit) co
     const engine::RefPtr<VLKitPadsParser> parser(kitPadsParser_);
     return {
         .name = [held, paths](const std::string& entry) { return paths->getArchiveEntryPath(held, entry); },
-        .accept = [held, parser] { return parser->parseAndCheckWhole(held); },
+        .accept =
+            [held, parser] {
+                if (parser->parseAndCheckWhole(held))
+                    return VLZip::Failure::None;
+                // Sounds that would all load but for their length are too large, not damaged.
+                const bool tooLong = parser->canRead(held) && !held->pads.empty() &&
+                                     std::all_of(held->pads.begin(), held->pads.end(), [](const auto& entry) {
+                                         return VLAudioLoader::isLoadable(entry.second->getFilePath());
+                                     });
+                return tooLong ? VLZip::Failure::TooLarge : VLZip::Failure::Damaged;
+            },
     };
 }
 

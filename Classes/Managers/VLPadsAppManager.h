@@ -95,11 +95,15 @@ public:
     /// Whether the kit can be opened from its files. A kit whose pads data file is gone or damaged counts as not
     /// downloaded from then on, and the default kit is installed again when it is missing.
     bool confirmDownloaded(VLPadsKit* kit);
-    /// Unzips an archive into the kit's folder. False, and the folder as it was, unless that leaves a whole kit.
+    /// Unzips an archive into the kit's folder. False, and the folder as it was, unless that leaves a whole kit. A file
+    /// that stands where the kit needs a folder is set aside first.
     bool unpackKit(VLPadsKit* kit, const std::string& zipPath);
     /// How a kit's archive is unzipped: into the names of the path resolver, and kept only when the kit is whole,
-    /// its pads data file readable and every sound loadable.
+    /// its pads data file readable and every sound loadable within a pad's length; one that is too long makes the kit
+    /// too large rather than damaged.
     VLStagedUnzip::Options getKitArchiveOptions(VLPadsKit* kit) const;
+    /// Renames any file that stands in the place of the kit's folder or of its sounds folder. True when one was.
+    bool setAsideWhatBlocks(const VLPadsKit* kit) const;
     /// Posts `velmolib::Event::AppNotification`.
     void onNotification(const std::string& kitId, const std::string& title, const std::string& message);
 

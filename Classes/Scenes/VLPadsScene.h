@@ -188,6 +188,8 @@ private:
     void openVideo();
     void shareKit();
     void downloadKit(VLPadsKit* kit, Completion done);
+    /// The open kit's first page, or none for a kit of one page; the switch shows it at once.
+    void showFirstPage();
     /// Tells the user why, with the downloader's error code.
     void reportFailedDownload(int code);
     void restoreFullSpeed();

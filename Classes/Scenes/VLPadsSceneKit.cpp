@@ -16,6 +16,7 @@
 #include "UI/VLLoadComponent.h"
 #include "engine/Director.h"
 #include "ui/Controller.h"
+#include "ui/InstantChange.h"
 #include "ui/Text.h"
 #include "ui/Transition.h"
 
@@ -101,6 +102,8 @@ void VLPadsScene::loadKit(VLPadsKit* kit, Completion done) {
     app->getKitPadsParser()->parse(kit);
     if (auto* name = header_->getKitNameTextField())
         name->setText(VLString::uppercased(kit->getName()));
+    // With its title, so that no frame shows the new song with the page of the one before.
+    showFirstPage();
     loadComponent_->playLoad();
 
     // When another kit is being downloaded by then, this one is on the pads but the screen goes on waiting.
@@ -121,14 +124,21 @@ void VLPadsScene::loadKit(VLPadsKit* kit, Completion done) {
 
 void VLPadsScene::onKitLoaded() {
     VL_TRACE();
-    if (pageController_)
-        pageController_->setSelectedPage(kit_ && kit_->isDoublePage() ? "a" : "empty");
+    showFirstPage();
 
     // A page A that is already on its way back goes on from where it is, rather than jump off the screen again.
     const auto* pageA = getChild(PadsAreaName, false);
     auto* slideBack = getView()->getTransition("animBtoA");
     if (pageA && pageA->getX() < 0 && slideBack && !slideBack->isPlaying())
         slideBack->play();
+}
+
+void VLPadsScene::showFirstPage() {
+    if (!pageController_)
+        return;
+    // The switch slides only under the player's finger.
+    const ui::InstantChange atOnce;
+    pageController_->setSelectedPage(kit_ && kit_->isDoublePage() ? "a" : "empty");
 }
 
 void VLPadsScene::logKitEngagement() {

@@ -27,8 +27,8 @@ std::unique_ptr<SampleBuffer> decode(juce::AudioFormatReader& reader, VLAudioBuf
 
 } // namespace
 
-bool VLAudioLoader::isLoadable(const std::string& path) {
-    return VLJuceHelper::createReaderForWholeFile(path) != nullptr;
+bool VLAudioLoader::isLoadable(const std::string& path, std::int64_t maxSamples) {
+    return VLJuceHelper::createReaderForWholeFile(path, maxSamples) != nullptr;
 }
 
 void VLAudioLoader::loadBufferSync(const std::string& path, VLAudioBuffer::ChannelLayout layout, const Result& result) {

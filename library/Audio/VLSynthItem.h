@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -7,6 +8,10 @@
 class VLSynthItem {
 public:
     static constexpr int NoGroup = -1;
+    /// The most samples, of all its channels together, that an item may hold in memory: 8 MiB of floats, or 23 s of
+    /// stereo at 44.1 kHz. A kit has two dozen; a longer file does not load on the JUCE back-end, nor pass for a sound
+    /// of a downloaded kit.
+    static constexpr std::int64_t MaxSamples = std::int64_t{1} << 21;
 
     VLSynthItem(std::string filePath, int note, int page, int group, bool loop)
         : filePath_(std::move(filePath)), note_(note), page_(page), group_(group), loop_(loop) {}

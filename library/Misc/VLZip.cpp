@@ -87,13 +87,23 @@ bool VLZip::unzip(const std::string& archive, const std::string& destination, co
         VLDebug::error(Tag, "The zip reader could not be created.");
         return fail(Failure::Damaged);
     }
-    if (reader->getEntryNames().empty())
+    const auto& entries = reader->getEntryNames();
+    if (entries.empty())
         return fail(Failure::Damaged);
+    // The directory holds every entry's size, and each is held to it, so nothing needs to be unpacked to know.
+    std::size_t unpackedBytes = 0;
+    for (const auto& entry : entries)
+        unpackedBytes += isContent(entry) ? std::min(reader->getDeclaredSize(entry), MaxUnpackedBytes + 1) : 0;
+    if (entries.size() > MaxEntries || unpackedBytes > MaxUnpackedBytes) {
+        VLDebug::error(Tag, "The archive holds " + std::to_string(entries.size()) + " entries and unpacks to " +
+                                std::to_string(unpackedBytes) + " bytes, more than it may.");
+        return fail(Failure::TooLarge);
+    }
 
     VLDirectory::create(destination);
     VLDebug::log(Tag, "Unzipping file at " + archive);
     bool whole = true;
-    for (const auto& entry : reader->getEntryNames()) {
+    for (const auto& entry : entries) {
         if (!isContent(entry))
             continue;
         const std::string path = name ? name(entry) : entry;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -12,11 +13,17 @@ public:
     using EntryNamer = std::function<std::string(const std::string& entry)>;
 
     /// Why an archive was not extracted whole.
-    enum class Failure { None, Damaged, DiskFull, Unwritable };
+    enum class Failure { None, Damaged, DiskFull, Unwritable, TooLarge };
 
-    /// True when every file was extracted. An entry that is empty, unreadable, unwritable or would land outside
-    /// `destination` fails; the others are still extracted. Without `name` an entry goes where its own name says.
-    /// `failure`, when given, gets the first reason.
+    /// The most entries that an archive may hold, and the most bytes that its files may unpack to: a kit needs a few
+    /// dozen files and a few megabytes, and the app reads the whole of each file into memory.
+    static constexpr std::size_t MaxEntries = 1000;
+    static constexpr std::size_t MaxUnpackedBytes = std::size_t{64} << 20;
+
+    /// True when every file was extracted. An archive beyond the limits above fails as too large before anything is
+    /// written. An entry that is empty, unreadable, unwritable or would land outside `destination` fails; the others
+    /// are still extracted. Without `name` an entry goes where its own name says. `failure`, when given, gets the
+    /// first reason.
     static bool unzip(const std::string& archive, const std::string& destination, const EntryNamer& name = {},
                       Failure* failure = nullptr);
 

@@ -18,6 +18,7 @@ int errorOf(VLZip::Failure failure) {
     switch (failure) {
     case VLZip::Failure::DiskFull: return VLDownloader::DiskFull;
     case VLZip::Failure::Unwritable: return VLDownloader::FileFailed;
+    case VLZip::Failure::TooLarge: return VLDownloader::TooLarge;
     default: return VLDownloader::Damaged;
     }
 }
@@ -41,7 +42,12 @@ const char* VLDownloader::getFailureTextKey(int code) {
 }
 
 VLDownloader::VLDownloader()
-    : downloader_({.maxConcurrentTasks = 6, .timeoutSeconds = 5, .temporarySuffix = "_downloading"},
+    : downloader_({.maxConcurrentTasks = 6,
+                   .timeoutSeconds = 5,
+                   // Far below any connection that a song can be downloaded over in reasonable time.
+                   .minBytesPerSecond = MinBytesPerSecond,
+                   .slowSeconds = SlowSeconds,
+                   .temporarySuffix = "_downloading"},
                   makeEngineCallbacks()) {}
 
 engine::Downloader::Callbacks VLDownloader::makeEngineCallbacks() {

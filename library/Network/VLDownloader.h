@@ -34,6 +34,11 @@ public:
         Damaged = -8,
     };
 
+    /// A download that brings fewer bytes a second than this, over any stretch of `SlowSeconds`, fails as a broken
+    /// transfer.
+    static constexpr std::int64_t MinBytesPerSecond = 4096;
+    static constexpr double SlowSeconds = 10;
+
     static VLDownloader* shared();
 
     /// The localization key of the text that tells a user why a download failed with `code`.

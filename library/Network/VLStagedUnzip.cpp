@@ -1,5 +1,6 @@
 #include "Network/VLStagedUnzip.h"
 
+#include "Misc/VLDebug.h"
 #include "Misc/VLDirectory.h"
 #include "Misc/VLString.h"
 #include "Misc/VLZip.h"
@@ -10,6 +11,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr auto Tag = "VLStagedUnzip";
 
 /// Moves one folder's contents into another in a way that can be taken back. Throws `fs::filesystem_error`.
 class Merge {
@@ -31,10 +34,19 @@ public:
         }
     }
 
-    void undo() const {
-        std::error_code ignored;
-        for (auto done = moves_.rbegin(); done != moves_.rend(); ++done)
-            fs::rename(done->second, done->first, ignored);
+    /// False when a move could not be taken back; the others still are.
+    bool undo() const {
+        bool undone = true;
+        for (auto done = moves_.rbegin(); done != moves_.rend(); ++done) {
+            std::error_code failure;
+            fs::rename(done->second, done->first, failure);
+            if (failure) {
+                VLDebug::error(Tag, "Could not move " + done->second.string() + " back to " + done->first.string() +
+                                        ": " + failure.message());
+                undone = false;
+            }
+        }
+        return undone;
     }
 
 private:
@@ -48,21 +60,21 @@ private:
     std::vector<std::pair<fs::path, fs::path>> moves_;
 };
 
+/// `undone` turns false when the destination could not be put back as it was.
 VLZip::Failure moveIn(const fs::path& unpacked, const fs::path& destination, const fs::path& replacedFolder,
-                      const std::function<bool()>& accept) {
+                      const std::function<VLZip::Failure()>& accept, bool& undone) {
     Merge merge(replacedFolder);
     try {
         // An archive with no file in it would leave a folder that passes for a kit.
         if (fs::is_empty(unpacked))
             return VLZip::Failure::Damaged;
         merge.run(unpacked, destination.has_filename() ? destination : destination.parent_path());
-        if (accept && !accept()) {
-            merge.undo();
-            return VLZip::Failure::Damaged;
-        }
-        return VLZip::Failure::None;
+        const VLZip::Failure refusal = accept ? accept() : VLZip::Failure::None;
+        if (refusal != VLZip::Failure::None)
+            undone = merge.undo();
+        return refusal;
     } catch (const fs::filesystem_error& error) {
-        merge.undo();
+        undone = merge.undo();
         return VLZip::failureOfWrite(error.code().value());
     }
 }
@@ -73,9 +85,15 @@ bool VLStagedUnzip::unzip(const std::string& archive, const std::string& destina
                           VLZip::Failure* failure) {
     const fs::path stage = VLDirectory::getTemp("unzip_" + VLString::uuid());
     auto why = VLZip::Failure::None;
+    bool undone = true;
     if (VLZip::unzip(archive, stage / "unpacked", options.name, &why))
-        why = moveIn(stage / "unpacked", destination, stage / "replaced", options.accept);
-    VLDirectory::remove(stage);
+        why = moveIn(stage / "unpacked", destination, stage / "replaced", options.accept, undone);
+    // The stage then holds what the destination held, which is worth more than the space it takes.
+    if (undone)
+        VLDirectory::remove(stage);
+    else
+        VLDebug::error(Tag,
+                       "Kept " + stage.string() + ", which holds files that could not be put back in " + destination);
     if (failure)
         *failure = why;
     return why == VLZip::Failure::None;

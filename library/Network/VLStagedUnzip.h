@@ -9,13 +9,14 @@ struct VLStagedUnzip {
     struct Options {
         /// Where each entry goes in the destination; by its own name when empty.
         VLZip::EntryNamer name;
-        /// Asked once the files are in the destination; when it answers false they are taken out again.
-        std::function<bool()> accept;
+        /// Asked once the files are in the destination; when it answers with a failure they are taken out again.
+        std::function<VLZip::Failure()> accept;
     };
 
     /// Unzips into the temporary folder, and moves the files into `destination` only when all of them are whole.
     /// Files of the same name are replaced and others stay. On failure the destination is as it was, and `failure`,
-    /// when given, says why.
+    /// when given, says why. Should a file fail to go back, the staging folder is kept with what it holds, and the
+    /// log names it.
     static bool unzip(const std::string& archive, const std::string& destination, const Options& options = {},
                       VLZip::Failure* failure = nullptr);
 };

@@ -11,8 +11,8 @@ struct VLTransferLimits {
     static constexpr std::int64_t Catalogue = 32 * MiB;
     /// Any other reply of a web API.
     static constexpr std::int64_t Reply = 8 * MiB;
-    /// The archive of a kit's sounds.
-    static constexpr std::int64_t KitArchive = 256 * MiB;
+    /// The archive of a kit's sounds, which unpacks to no more than this either.
+    static constexpr std::int64_t KitArchive = 64 * MiB;
     /// A remote image, such as a cover.
     static constexpr std::int64_t Image = 16 * MiB;
     /// A sound played from the service, such as a preview.

@@ -16,6 +16,11 @@ constexpr std::size_t MaxLettersPerLine = 24;
 constexpr float TextMargin = 48;
 /// What must be free above the target, beyond the bubble's own height, for the bubble to go there.
 constexpr float Headroom = 64;
+/// Between the bubble's box and a target on its right; the right arrow reaches a little way into it.
+constexpr float SideGap = 12;
+
+/// The pages of the controller "anchor".
+enum Anchor { Above, Below, Left };
 
 bool isWrittenWithoutSpaces(const std::string& language) {
     return language == "zh" || language == "th" || language == "ja";
@@ -32,6 +37,7 @@ void VLPopUpComponent::onConstruct() {
     title_ = VLFairyUtils::findChild<ui::Text>(this, "title");
     arrowTop_ = VLFairyUtils::findChild<ui::Image>(this, "arrowTop");
     arrowBottom_ = VLFairyUtils::findChild<ui::Image>(this, "arrowBottom");
+    arrowRight_ = VLFairyUtils::findChild<ui::Image>(this, "arrowRight", false);
     modal_ = getController("modal");
     addClickListener([this](ui::EventContext&) { onClick_.invoke(); });
 }
@@ -63,18 +69,27 @@ std::string VLPopUpComponent::sanitizeMaxLettersPerLine(const std::string& text,
 }
 
 void VLPopUpComponent::highlight(ui::Object* target, bool track, float offsetY, float offsetX, bool show) {
+    aim(target, {offsetX, offsetY}, false, track, show);
+}
+
+void VLPopUpComponent::highlightHorizontallyCentered(ui::Object* target, bool track, float offsetY, bool show) {
+    highlight(target, track, offsetY, target ? target->getWidth() / 2 : 0, show);
+}
+
+void VLPopUpComponent::highlightFromTheLeft(ui::Object* target, bool track, bool show) {
+    aim(target, {target ? target->getWidth() / 2 : 0, 0}, true, track, show);
+}
+
+void VLPopUpComponent::aim(ui::Object* target, engine::Vec2 offset, bool fromTheLeft, bool track, bool show) {
     target_ = target;
-    offset_ = {offsetX, offsetY};
+    offset_ = offset;
+    fromTheLeft_ = fromTheLeft;
     stopTracking();
     updatePosition();
     if (track)
         engine::Scheduler::shared()->scheduleUpdate(this, [this](float) { follow(); });
     if (show)
         this->show();
-}
-
-void VLPopUpComponent::highlightHorizontallyCentered(ui::Object* target, bool track, float offsetY, bool show) {
-    highlight(target, track, offsetY, target ? target->getWidth() / 2 : 0, show);
 }
 
 void VLPopUpComponent::stopTracking() {
@@ -93,8 +108,10 @@ void VLPopUpComponent::updatePosition() {
     if (!target_ || !getParent())
         return;
     const engine::Vec2 target = VLTransform::getPositionRelativeTo(target_, getParent());
+    if (fromTheLeft_ && placeLeftOf(target))
+        return;
     const bool below = target.y < getHeight() + Headroom;
-    VLFairyUtils::setControllerIndex(this, "anchor", below ? 1 : 0);
+    VLFairyUtils::setControllerIndex(this, "anchor", below ? Below : Above);
 
     const float wantedX = target.x + offset_.x - getWidth() / 2;
     const float rightmostX = ui::Screen::getSize().width - getWidth();
@@ -102,6 +119,15 @@ void VLPopUpComponent::updatePosition() {
     for (ui::Object* arrow : {arrowTop_, arrowBottom_})
         arrow->setX((getWidth() - arrowTop_->getWidth()) / 2 + wantedX - x);
     setPosition(x, target.y + offset_.y + (below ? target_->getHeight() : -getHeight()));
+}
+
+bool VLPopUpComponent::placeLeftOf(engine::Vec2 target) {
+    const float x = target.x - getWidth() - SideGap;
+    if (!arrowRight_ || x < 0)
+        return false;
+    VLFairyUtils::setControllerIndex(this, "anchor", Left);
+    setPosition(x, target.y + (target_->getHeight() - getHeight()) / 2);
+    return true;
 }
 
 void VLPopUpComponent::show() {

@@ -6,7 +6,8 @@
 #include <string>
 
 /// A speech bubble that points at another object. Its item has the text "title", the images "arrowTop" and
-/// "arrowBottom", and the controllers "modal" (hidden, shown, hiding) and "anchor" (above the target, below it).
+/// "arrowBottom", and the controllers "modal" (hidden, shown, hiding) and "anchor" (above the target, below it, and
+/// beside it on its left, where the item may have the image "arrowRight").
 class VLPopUpComponent : public ui::Component {
 public:
     ~VLPopUpComponent() override;
@@ -18,6 +19,9 @@ public:
     /// until the next call. The bubble needs a parent.
     void highlight(ui::Object* target, bool track = true, float offsetY = 0, float offsetX = 0, bool show = true);
     void highlightHorizontallyCentered(ui::Object* target, bool track = true, float offsetY = 0, bool show = true);
+    /// Points at `target` from its left, level with it, so that what lies under the target stays in sight; where the
+    /// screen leaves no room on the left, or the item has no "arrowRight", as `highlightHorizontallyCentered` does.
+    void highlightFromTheLeft(ui::Object* target, bool track = true, bool show = true);
     void stopTracking();
     void updatePosition();
 
@@ -50,14 +54,19 @@ private:
     enum class Page { Hidden, Shown, Hiding };
 
     void selectPage(Page page);
+    void aim(ui::Object* target, engine::Vec2 offset, bool fromTheLeft, bool track, bool show);
     void follow();
+    /// False, leaving the bubble where it is, when it does not fit left of the target.
+    bool placeLeftOf(engine::Vec2 target);
 
     engine::Vec2 offset_;
+    bool fromTheLeft_ = false;
     bool wantShown_ = false;
     engine::RefPtr<ui::Object> target_;
     ui::Object* title_ = nullptr;
     ui::Object* arrowTop_ = nullptr;
     ui::Object* arrowBottom_ = nullptr;
+    ui::Object* arrowRight_ = nullptr;
     ui::Controller* modal_ = nullptr;
     engine::RefPtr<VLPopUpComponent> master_;
     bool forceOpaqueness_ = true;

@@ -28,7 +28,8 @@ public:
     void listen();
     /// Plays a run from its start, `lateBy` seconds behind every step, and waits for the result.
     VLLessonFeedbackComponent& play(float lateBy = 0);
-    /// Lets the music run out, untouched, and waits for the result panel, which is "lessonResult" in the view.
+    /// Lets the music run out, untouched, and waits for the result panel, which is "lessonResult" in the view. The play
+    /// mode of a normal lesson runs out only once its last step has been pressed.
     VLLessonFeedbackComponent& awaitResult();
 
     /// Steps to the frame that is nearest to `time` on the clock of the current runtime.

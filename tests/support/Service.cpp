@@ -74,6 +74,19 @@ struct Service::State {
         };
     }
 
+    /// Waits until there have been `count` nudges in all, and is false when a `recover` comes first.
+    bool awaitNudges(int count) {
+        std::unique_lock waiting(mutex);
+        const int recoveriesBefore = recoveries;
+        recovered.wait(waiting, [&] { return nudges >= count || recoveries != recoveriesBefore; });
+        return recoveries == recoveriesBefore;
+    }
+
+    int countNudges() {
+        const std::lock_guard lock(mutex);
+        return nudges;
+    }
+
     /// Sends half of each answer, and the rest when `goOn` says so.
     void interrupt(const std::string& prefix, std::function<bool()> goOn) {
         addFault(prefix, [goOn](const Request& request, const Handler& api) {
@@ -90,6 +103,7 @@ struct Service::State {
     std::mutex mutex;
     std::condition_variable recovered;
     int recoveries = 0;
+    int nudges = 0;
     std::vector<std::pair<std::string, service::Service::Filter>> faults;
     std::vector<Request> requests;
     std::optional<service::Service> service;
@@ -177,6 +191,28 @@ void Service::flood(const std::string& prefix, std::size_t bytes) {
                          },
                      .chunked = true};
     });
+}
+
+void Service::trickle(const std::string& prefix) {
+    state_->addFault(prefix, [state = state_.get()](const Request& request, const Handler& api) {
+        Reply reply = api(request);
+        reply.sender = [state, first = state->countNudges()](std::string_view body, const Reply::Write& write) {
+            for (std::size_t sent = 0; sent < body.size(); ++sent) {
+                if (!write(body.substr(sent, 1)))
+                    return false;
+                if (!state->awaitNudges(first + static_cast<int>(sent) + 1))
+                    return write(body.substr(sent + 1));
+            }
+            return true;
+        };
+        return reply;
+    });
+}
+
+void Service::nudge() {
+    const std::lock_guard lock(state_->mutex);
+    ++state_->nudges;
+    state_->recovered.notify_all();
 }
 
 void Service::recover() {

@@ -1,6 +1,7 @@
 #include "Components/Menu/VLSoundFileComponent.h"
 
 #include "Analytics/VLAnalyticsEvent.h"
+#include "Misc/VLDebug.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLLocalization.h"
 #include "Models/VLSoundFile.h"
@@ -30,10 +31,17 @@ void VLSoundFileComponent::setItem(VLDeviceSound* sound) {
 void VLSoundFileComponent::share() {
     if (!getItem())
         return;
-    VLShare::shareFile(getItem()->getFilePath());
-    VLAnalyticsEvent("rec_audio_shared").send();
-    if (const auto onShared = params<Params>().onShared)
-        onShared();
+    // The answer may come after the row has gone, and the player must hear of a failure all the same.
+    VLShare::shareFile(getItem()->getFilePath(), {}, [tag = VL_TAG, onShared = params<Params>().onShared](bool shared) {
+        if (!shared) {
+            VLDebug::error(tag, "No program took the recording to share it.", true);
+            return VLAlertComponent::showMessage(VLLocalization::get("app.messages.error"),
+                                                 VLLocalization::get("app.screen.recordings.share_failed"));
+        }
+        VLAnalyticsEvent("rec_audio_shared").send();
+        if (onShared)
+            onShared();
+    });
 }
 
 void VLSoundFileComponent::deleteFile() {

@@ -23,6 +23,7 @@ public:
     /// The date and the duration stay empty unless `sound` is a `VLSoundFile`.
     void setItem(VLDeviceSound* sound) override;
 
+    /// Tells the player when no program takes the recording.
     void share();
     /// Asks first.
     void deleteFile();

@@ -27,6 +27,7 @@ constexpr auto PlayLabel = "navigationSchool.playTxt";
 constexpr float HoldLead = 0.15f;
 /// Of the click listener that ends the suggestion.
 constexpr int SuggestionTag = 1;
+constexpr std::size_t BesideLearnLettersPerLine = 12;
 
 } // namespace
 
@@ -70,8 +71,11 @@ void KRVSchoolGuides::checkIfShouldSuggestSchoolMode() {
     ui::Object* learnButton = scene_.getChild("baseHeader.n5", false);
     if (!Progress::shouldSuggestSchoolMode() || !learnButton)
         return;
-    makeRoomUnderLearn(true);
-    showHint(learnButton, "app.fg_lets_learn_how_play_first_song");
+    // Beside the button, where nothing has to make room for it, so that the pads stay put when it goes; in short lines,
+    // so that the menu button stays in sight.
+    const std::string text = VLLocalization::get("app.fg_lets_learn_how_play_first_song");
+    popUp_.setText(VLPopUpComponent::sanitizeMaxLettersPerLine(text, BesideLearnLettersPerLine, false));
+    popUp_.highlightFromTheLeft(learnButton);
     // In the next frame, so that the click which declined the introduction does not count.
     scene_.scheduleOnce("suggest school mode", 0, [this] {
         scene_.getView()->removeClickListener(SuggestionTag);
@@ -79,16 +83,10 @@ void KRVSchoolGuides::checkIfShouldSuggestSchoolMode() {
             scene_.getView(),
             [this](auto&) {
                 popUp_.hide();
-                makeRoomUnderLearn(false);
                 Progress::setShouldSuggestSchoolMode(false);
             },
             SuggestionTag);
     });
-}
-
-void KRVSchoolGuides::makeRoomUnderLearn(bool room) {
-    for (ui::Component* holder : {scene_.getView(), static_cast<ui::Component*>(scene_.getBaseHeader())})
-        VLFairyUtils::setControllerIndex(holder, "learnHint", room ? 1 : 0);
 }
 
 // The lesson guides

@@ -56,8 +56,6 @@ private:
     void restartOnRetry(VLPhase& firstPhase, VLPhase& lastPhase);
 
     void showHint(ui::Object* target, const char* textKey);
-    /// Moves the song's title and the pads down, out of the way of the hint under the Learn button, or back.
-    void makeRoomUnderLearn(bool room);
     void highlightFirstStepInCurrentLesson(const char* textKey);
 
     KRVPadsScene& scene_;

@@ -140,6 +140,8 @@ void VLLessonController::startMode(VLLessonMode mode, const RuntimeCallback& onR
     if (runtime != currentRuntime())
         return;
     musicTime_ = runtime->getMusicTime();
+    // From the first frame on, not the slider of the run before.
+    showProgress(0);
 
     scene_->getPadsController()->setInputEnabled(playing);
     if (playing)
@@ -150,13 +152,17 @@ void VLLessonController::update(float frameTime) {
     const auto runtime = currentRuntime();
     if (idle_ || !runtime)
         return;
-    if (!paused_)
+    // Mode play of a normal lesson waits for the player at every step, and so does its end.
+    const bool followsSteps = runtime == playRuntime_;
+    if (!paused_ && !followsSteps)
         musicTime_ += frameTime;
     showPage();
     fitBallToPads();
 
     const VLLessonMode mode = mode_;
     const float progress = runtime->update(frameTime);
+    if (followsSteps && runtime == currentRuntime())
+        musicTime_ = runtime->getMusicTime();
     if (runtime == currentRuntime() && musicTime_ >= plan_->getLesson().duration) {
         const auto report =
             mode == VLLessonMode::Play ? KRVAnalytics::lessonPlayFinished : KRVAnalytics::lessonListenFinished;
@@ -188,6 +194,11 @@ void VLLessonController::resetLesson() {
     if (plan_ && plan_->getKitLesson()->getKit() == scene_->getKit() &&
         openLesson(plan_->getKitLesson(), plan_->getLessonIndex()))
         start(VLLessonMode::Listen);
+}
+
+void VLLessonController::endLesson() {
+    stop();
+    onLessonClosed_.invoke();
 }
 
 void VLLessonController::closeSchoolMode() {

@@ -74,7 +74,8 @@ public:
     /// A finished run is idle: nothing moves until the next `start`.
     bool isIdle() const { return idle_; }
     void setIdle(bool idle) { idle_ = idle; }
-    /// The clock that ends the mode, in seconds; negative during the count-in.
+    /// The clock that ends the mode, in seconds; negative during the count-in. In mode play of a normal lesson it is
+    /// the runtime's, which stands still while a step waits for its press.
     float getMusicTime() const { return musicTime_; }
     static int getNumCountdownBeats();
     float getStartTimeInSeconds() const;
@@ -180,6 +181,8 @@ private:
     void onListenPressed();
     void onPlayPressed();
     void onLeavePressed(void (VLLessonController::*leave)(), const char* action);
+    /// Stops the lesson and closes it, so that nothing that watches it stays on the screen; the pads stay.
+    void endLesson();
     bool canScrub() const;
     void onScrub(bool scrubbing);
     void onSliderMoved();

@@ -43,7 +43,7 @@ void VLLessonController::linkHeader() {
     widget("showtimeTxt")->setText(VLLocalization::getUppercased("app.class.showtime"));
 
     onClick(widget("btnClose"), [this] { onLeavePressed(&VLLessonController::closeSchoolMode, "back_button"); });
-    onClick(widget("doneBtn"), [this] { onLeavePressed(&VLLessonController::stop, "close_button"); });
+    onClick(widget("doneBtn"), [this] { onLeavePressed(&VLLessonController::endLesson, "close_button"); });
     onClick(listenLabel_, [this] { onListenPressed(); });
     onClick(widget("showtimeTxt"), [this] { onPlayPressed(); });
     onClick(playLabel_, [this] {

@@ -14,7 +14,7 @@
 namespace {
 
 /// What the user reads of a lessons file that does not load.
-constexpr const char* DamagedMessage = "app.class.cannot_open_lesson";
+constexpr const char* DamagedMessage = "app.class.cannot_read_lessons";
 
 const KRVPathResolver* getPaths() {
     return KRVPadsAppManager::shared()->getPathResolver();

@@ -15,6 +15,20 @@ int readPadNumber(const VLJson::Value& step) {
     return whole ? static_cast<int>(number) : 0;
 }
 
+using IsType = bool (VLJson::Value::*)() const;
+
+/// A member that is missing reads as its default, but one of another type means that the file is not a lessons file.
+void expectType(const VLJson::Value& object, const char* key, IsType isType) {
+    const VLJson::Value* value = VLJson::find(object, key);
+    if (value && !(value->*isType)())
+        throw std::runtime_error(std::string("The member '") + key + "' is of another type");
+}
+
+void expectObject(const VLJson::Value& value, const char* what) {
+    if (!value.IsObject())
+        throw std::runtime_error(std::string(what) + " is no object");
+}
+
 } // namespace
 
 const std::map<std::string, VLLessonType> VLKitLessonParser::kStringIdsToLessonTypes = {
@@ -26,9 +40,15 @@ const std::map<std::string, VLLessonType> VLKitLessonParser::kStringIdsToLessonT
 
 std::shared_ptr<KRVKitLesson> VLKitLessonParser::parse(const VLJson::Value& root, VLPadsKit* kit) {
     try {
+        expectObject(root, "The lessons file");
+        expectType(root, "bpm", &VLJson::Value::IsNumber);
+        expectType(root, "lessons", &VLJson::Value::IsArray);
         std::vector<VLLesson> lessons;
         for (const auto& lesson : VLJson::getArray(root, "lessons").GetArray())
             lessons.push_back(parseLesson(lesson));
+        // A song is never sold with no lessons: an empty list is a file that went wrong on its way.
+        if (lessons.empty())
+            throw std::runtime_error("The lessons file holds no lesson");
         return std::make_shared<KRVKitLesson>(kit, VLJson::getFloat(root, "bpm"), std::move(lessons));
     } catch (const std::exception& error) {
         VLCrashAnalytics::shared()->recordException("Velmolib - KitLessonParser error - ", error);
@@ -37,6 +57,10 @@ std::shared_ptr<KRVKitLesson> VLKitLessonParser::parse(const VLJson::Value& root
 }
 
 VLLesson VLKitLessonParser::parseLesson(const VLJson::Value& json) {
+    expectObject(json, "A lesson");
+    expectType(json, "duration", &VLJson::Value::IsNumber);
+    expectType(json, "type", &VLJson::Value::IsString);
+    expectType(json, "steps", &VLJson::Value::IsArray);
     VLLesson lesson;
     lesson.duration = VLJson::getFloat(json, "duration");
     if (VLJson::exists(json, "type")) {
@@ -52,6 +76,9 @@ VLLesson VLKitLessonParser::parseLesson(const VLJson::Value& json) {
 }
 
 VLLessonStep VLKitLessonParser::parseLessonStep(const VLJson::Value& json) {
+    expectObject(json, "A step");
+    expectType(json, "time", &VLJson::Value::IsNumber);
+    expectType(json, "pad", &VLJson::Value::IsNumber);
     VLLessonStep step;
     step.time = VLJson::getFloat(json, "time");
     step.pad = readPadNumber(json);

@@ -1,6 +1,7 @@
 #include "Models/Parsers/VLKitPadsParser.h"
 
 #include "Audio/VLAudioLoader.h"
+#include "Audio/VLSynthItem.h"
 #include "Managers/VLPadsAppManager.h"
 #include "Managers/VLPadsPathResolver.h"
 #include "Misc/VLDebug.h"
@@ -64,8 +65,9 @@ bool VLKitPadsParser::parseAndCheckWhole(VLPadsKit* kit) const {
         return false;
     kit->pads.clear();
     parse(kit);
-    return std::all_of(kit->pads.begin(), kit->pads.end(),
-                       [](const auto& entry) { return VLAudioLoader::isLoadable(entry.second->getFilePath()); });
+    return std::all_of(kit->pads.begin(), kit->pads.end(), [](const auto& entry) {
+        return VLAudioLoader::isLoadable(entry.second->getFilePath(), VLSynthItem::MaxSamples);
+    });
 }
 
 void VLKitPadsParser::probeFormat(VLPadsKit* kit, const std::string& preset) const {

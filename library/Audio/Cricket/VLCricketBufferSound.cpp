@@ -3,7 +3,8 @@
 #include "Audio/Cricket/VLCricketBufferSource.h"
 #include "Audio/VLEnvelope.h"
 
-static_assert(VLEnvelope::FadeFrames == audio::Sound::FadeFrames, "every sound fades out over the same frames");
+static_assert(VLEnvelope::FadeFrames == audio::OutputFade::Frames,
+              "every sound and the output fade over the same frames");
 
 audio::SoundPtr<VLCricketBufferSound> VLCricketBufferSound::create(std::shared_ptr<VLAudioBuffer> buffer) {
     return audio::SoundPtr<VLCricketBufferSound>(

@@ -5,17 +5,11 @@
 #include "Audio/Juce/VLJuceSynthesizerImplementation.h"
 #include "Audio/VLAudioManager.h"
 #include "Misc/VLDebug.h"
-#include "audio/Device.h"
 #include "audio/JuceDeviceType.h"
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
 constexpr int OutputChannels = 2;
-/// A fade takes a few blocks at most; a device that plays none in this time has stopped by itself.
-constexpr auto LongestFade = std::chrono::milliseconds(100);
 
 float levelOf(const juce::AudioDeviceManager::LevelMeter::Ptr& meter) {
     return meter ? static_cast<float>(meter->getCurrentLevel()) : 0;
@@ -70,27 +64,17 @@ void VLJuceEngine::pause() {
     VL_TRACE();
     const std::lock_guard lock(deviceLock_);
     running_ = false;
-    fade_.fadeOut();
-    if (!audio::isRealTime())
-        return;
-    awaitFade();
-    closeAudioDevice();
-}
-
-void VLJuceEngine::awaitFade() {
     juce::AudioIODevice* device = getCurrentAudioDevice();
-    if (!device || !device->isPlaying())
-        return;
-    const auto deadline = std::chrono::steady_clock::now() + LongestFade;
-    while (!fade_.isShut() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool rendering = device && device->isPlaying();
+    const double queued = rendering ? device->getOutputLatencyInSamples() / device->getCurrentSampleRate() : 0;
+    fade_.suspend(rendering, queued, [this] { closeAudioDevice(); });
 }
 
 void VLJuceEngine::resume() {
     VL_TRACE();
     const std::lock_guard lock(deviceLock_);
     running_ = true;
-    fade_.fadeIn();
+    fade_.resume();
     if (!getCurrentAudioDevice())
         restartLastAudioDevice();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Audio/Juce/VLOutputFade.h"
 #include "Audio/Juce/VLOutputTails.h"
 #include "Audio/VLAudioEngineImplementation.h"
+#include "audio/OutputFade.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 
@@ -23,8 +23,8 @@ public:
     float getInputLevel() const;
     void setUseInputLevelMeter(bool use);
 
-    /// Fades the output out first. A device that keeps time closes once it has played the fade (or after a tenth of a
-    /// second, should it not); the stepped device stays open, silent, so that whoever steps it hears the fade.
+    /// Fades the output out first, and closes the device once the fade has been heard, as `audio::OutputFade::suspend`
+    /// has it.
     void pause() override;
     /// Fades the output in.
     void resume() override;
@@ -53,15 +53,13 @@ private:
     /// With `deviceLock_` held.
     void reinitialize(int inputs, int outputs);
     void close();
-    /// With `deviceLock_` held.
-    void awaitFade();
 
     /// Guards the device, which `setInputChannels` may replace from any thread. The audio thread never takes it.
     std::mutex deviceLock_;
     bool running_ = false;
     LevelMeter::Ptr inputMeter_;
     LevelMeter::Ptr outputMeter_;
-    VLOutputFade fade_;
+    audio::OutputFade fade_;
     VLOutputTails tails_;
     std::mutex callbackLock_;
     IOCallback callback_;

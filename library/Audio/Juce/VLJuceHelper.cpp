@@ -141,10 +141,13 @@ Reader VLJuceHelper::createReaderByContent(const std::string& path) {
     return stream ? keepIfPlausible(Formats().createReaderFor(std::move(stream)), file) : nullptr;
 }
 
-Reader VLJuceHelper::createReaderForWholeFile(const std::string& path) {
+Reader VLJuceHelper::createReaderForWholeFile(const std::string& path, std::int64_t maxSamples) {
     Reader reader = createReaderFor(path);
-    const bool whole =
-        reader && reader->lengthInSamples <= VLAudioBuffer::MaxFrames && isWhole(*reader, fileToRead(path));
+    const auto fits = [maxSamples](const juce::AudioFormatReader& found) {
+        const std::int64_t channels = std::min<std::int64_t>(found.numChannels, VLAudioBuffer::MaxChannels);
+        return found.lengthInSamples <= VLAudioBuffer::MaxFrames && found.lengthInSamples <= maxSamples / channels;
+    };
+    const bool whole = reader && fits(*reader) && isWhole(*reader, fileToRead(path));
     return whole ? std::move(reader) : nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,9 +19,11 @@ public:
     static std::unique_ptr<juce::AudioFormatReader> createReaderFor(const std::string& path);
     /// Goes by what the file holds.
     static std::unique_ptr<juce::AudioFormatReader> createReaderByContent(const std::string& path);
-    /// As `createReaderFor`, for those who allocate by the reader's length: null too when the file is cut short, or
-    /// longer than `VLAudioBuffer::MaxFrames`.
-    static std::unique_ptr<juce::AudioFormatReader> createReaderForWholeFile(const std::string& path);
+    /// As `createReaderFor`, for those who allocate by the reader's length: null too when the file is cut short,
+    /// longer than `VLAudioBuffer::MaxFrames`, or would take more than `maxSamples` of the channels that are kept.
+    static std::unique_ptr<juce::AudioFormatReader>
+    createReaderForWholeFile(const std::string& path,
+                             std::int64_t maxSamples = std::numeric_limits<std::int64_t>::max());
     /// In seconds; nothing when `createReaderFor` gives no reader.
     static std::optional<double> getDuration(const std::string& path);
 

@@ -17,7 +17,8 @@ bool fitsMidi(const VLSynthItem& item) {
 }
 
 VLSamplerSound::Ptr decode(const VLSynthItem& item) {
-    const auto reader = fitsMidi(item) ? VLJuceHelper::createReaderForWholeFile(item.getFilePath()) : nullptr;
+    const auto reader =
+        fitsMidi(item) ? VLJuceHelper::createReaderForWholeFile(item.getFilePath(), VLSynthItem::MaxSamples) : nullptr;
     if (!reader) {
         VLDebug::log(Tag, "fail to load: " + item.getFilePath(), true);
         return nullptr;

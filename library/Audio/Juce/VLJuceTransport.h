@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Audio/VLEnvelope.h"
+
 #include <juce_audio_devices/juce_audio_devices.h>
 
 #include <mutex>
@@ -22,7 +24,7 @@ public:
     void getNextAudioBlock(const juce::AudioSourceChannelInfo& block) override;
 
 private:
-    static constexpr int FadeFrames = 256;
+    static constexpr int FadeFrames = VLEnvelope::FadeFrames;
 
     std::mutex mutex_;
     bool running_ = false;

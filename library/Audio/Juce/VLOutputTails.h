@@ -52,7 +52,7 @@ public:
                 if (channelCount > 1) {
                     outputs[0][frame] += left;
                     outputs[1][frame] += right;
-                } else if (channelCount == 1) {
+                } else {
                     outputs[0][frame] += (left + right) * 0.5f;
                 }
             }

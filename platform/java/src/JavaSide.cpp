@@ -35,7 +35,9 @@ JavaVM* createVm(const Options& options) {
         "-Djava.class.path=" + options.shareFolder + "/korvo.jar", std::string("-Dkorvo.version=") + KORVO_VERSION,
         "-Dkorvo.storePage=" + options.storePage, "-Dfile.encoding=UTF-8",
         // The Java side is small and mostly idle, and the host handles the signals that end the app.
-        "-Xms4m", "-Xmx64m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData", "-Xrs"};
+        "-Xms4m", "-Xmx64m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData", "-Xrs",
+        // Without the signals, the attach listener starts at once, and leaves its socket in /tmp for good.
+        "-XX:+DisableAttachMechanism"};
     if (options.checkJni)
         texts.emplace_back("-Xcheck:jni");
 

@@ -54,9 +54,16 @@ TEST_F(LessonModelTest, ReadsALessonsFileLeniently) {
     EXPECT_TRUE(lessons->getLesson(2).isMinorShowtime());
 }
 
-TEST_F(LessonModelTest, AnUnknownLessonTypeFailsTheWholeFileAndIsReported) {
-    EXPECT_FALSE(parse(R"({"lessons": [{}, {"type": "encore"}]})"));
-    EXPECT_THAT(java.history(), testing::Contains(HasSubstr("Velmolib - KitLessonParser error - ")));
+TEST_F(LessonModelTest, AFileOfAnotherShapeFailsWholeAndIsReported) {
+    for (const char* json :
+         {R"({"lessons": [{}, {"type": "encore"}]})", R"({"lessons": "x"})", R"([{"steps": []}])",
+          R"({"bpm": "fast", "lessons": [{}]})", R"({"lessons": [{}, 7]})", R"({"lessons": [{"duration": "long"}]})",
+          R"({"lessons": [{"steps": {"pad": 1}}]})", R"({"lessons": [{"steps": [{"pad": "1"}]}]})",
+          R"({"lessons": [{"steps": [3]}]})", R"({"bpm": 90, "lessons": []})", R"({"bpm": 90})"}) {
+        java.forgetCalls();
+        EXPECT_FALSE(parse(json)) << json;
+        EXPECT_THAT(java.history(), testing::Contains(HasSubstr("Velmolib - KitLessonParser error - "))) << json;
+    }
 }
 
 TEST_F(LessonModelTest, KnowsWhichLessonsCannotRun) {

@@ -55,7 +55,7 @@ TEST_F(LessonLoader, AFailureIsReportedAndLeavesTheLessonsOutOfDate) {
 
     for (const char* damaged : {"<html>", R"({"lessons": [{"type": "unheard of"}]})"}) {
         service_.answer("/api/kits", service::Ok, damaged);
-        EXPECT_EQ(load("1"), "app.class.cannot_open_lesson");
+        EXPECT_EQ(load("1"), "app.class.cannot_read_lessons");
     }
     EXPECT_TRUE(kit("1")->isLessonsDirty());
 }

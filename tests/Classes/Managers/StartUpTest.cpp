@@ -3,6 +3,7 @@
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
+#include "Misc/VLPath.h"
 #include "Models/Parsers/VLKitPadsParser.h"
 #include "Models/VLUserKit.h"
 
@@ -28,6 +29,26 @@ TEST_F(StartUp, ADefaultKitThatUnpacksOnlyInPartIsNotDownloadedNowOrAtTheNextSta
     for (int run = 0; run < 2; ++run) {
         start();
         EXPECT_FALSE(kit("1")->isDownloaded());
+    }
+}
+
+TEST_F(StartUp, AFileInTheWayOfTheDefaultKitIsSetAsideAndTheKitInstalledAgain) {
+    for (const char* blocked : {"Street Beat/Sounds", "Street Beat"}) {
+        SCOPED_TRACE(blocked);
+        start();
+        VLDirectory::remove(engine.path("Street Beat"));
+        write(engine.path(blocked), "the player's");
+        start();
+
+        EXPECT_TRUE(kit("1")->isDownloaded());
+        EXPECT_EQ(VLFile::readString(engine.path("Street Beat/Sounds/pad1_p.ogg")), kick_);
+        const std::string folder = VLPath::removeLastComponent(engine.path(blocked));
+        Texts kept;
+        for (const std::string& name : VLDirectory::getFileNames(folder)) {
+            if (name.starts_with(VLPath::lastComponent(blocked) + ".in-the-way-"))
+                kept.push_back(VLFile::readString(VLPath::join(folder, name)));
+        }
+        EXPECT_THAT(kept, ElementsAre("the player's"));
     }
 }
 
@@ -113,20 +134,28 @@ TEST_F(StartUp, UserKitsStoredBesideTheCatalogueKitsMoveToFoldersOfTheirOwn) {
     write(engine.path("u-1/pad1_p.ogg"), "snare");
     write(engine.path("Night Drive/Night Drive.txt"), PadsData);
     write(engine.path("Night Drive/pad1_p.ogg"), "kick");
-    write(engine.path("krv_user_kits.db"), R"({"result": [{"key": "u-1"}, {"key": "Night Drive"}]})");
+    // The third had begun to move, into a folder that it now finds not empty.
+    write(engine.path("u-2/u-2.txt"), PadsData);
+    write(engine.path("u-2/pad1_p.ogg"), "hat");
+    const auto halfMoved = engine::makeRef<VLUserKit>();
+    halfMoved->setId("u-2");
+    write(paths()->getSoundPath(halfMoved, 0, "p"), "hat, cut short");
+    write(engine.path("krv_user_kits.db"), R"({"result": [{"key": "u-1"}, {"key": "Night Drive"}, {"key": "u-2"}]})");
     write(paths()->getDataJsonPath(kit("2")), PadsData);
     write(paths()->getSoundPath(kit("2"), 0, "p"), "catalogue");
     write(paths()->getTutorialPath(kit("2")), "{}");
 
     for (int run = 0; run < 2; ++run) {
         start();
-        const std::pair<const char*, const char*> sounds[] = {{"u-1", "snare"}, {"Night Drive", "kick"}};
+        const std::pair<const char*, const char*> sounds[] = {
+            {"u-1", "snare"}, {"Night Drive", "kick"}, {"u-2", "hat"}};
         for (const auto& [id, sound] : sounds) {
             VLUserKit* own = db()->getUserKit(id);
             ASSERT_TRUE(own && own->isDownloaded()) << id;
             EXPECT_EQ(VLFile::readString(app_->getFileManager()->getSoundFiles(own).at(0)->getFilePath()), sound);
         }
         EXPECT_FALSE(VLDirectory::exists(engine.path("u-1")));
+        EXPECT_FALSE(VLDirectory::exists(engine.path("u-2")));
         EXPECT_TRUE(kit("2")->isDownloaded());
     }
 
@@ -135,7 +164,7 @@ TEST_F(StartUp, UserKitsStoredBesideTheCatalogueKitsMoveToFoldersOfTheirOwn) {
     EXPECT_TRUE(VLFile::exists(paths()->getTutorialPath(kit("2"))));
     start();
     EXPECT_TRUE(kit("2")->isDownloaded());
-    EXPECT_THAT(ids(db()->getUserKits()), ElementsAre("u-1"));
+    EXPECT_THAT(ids(db()->getUserKits()), UnorderedElementsAre("u-1", "u-2"));
 }
 
 TEST_F(StartUp, ASelectedKitThatIsGoneGivesWayToTheDefaultKit) {

@@ -1,22 +1,19 @@
+#include "support/SoundServer.h"
 #include "Audio/VLAudioEngine.h"
 #include "Audio/VLBaseAudioIOCallback.h"
 #include "Misc/VLDateTimeFormatter.h"
+#include "Misc/VLFile.h"
 #include "Scenes/KRV/KRVPadsScene.h"
 #include "Scenes/VLSaveRecordScene.h"
 #include "SoundNotice.h"
 #include "UI/VLLoadComponent.h"
 #include "audio/Device.h"
+#include "engine/Application.h"
+#include "engine/FileUtils.h"
 #include "support/App.h"
-#include "support/Shell.h"
-#include "support/TempFolder.h"
 #include "support/Ui.h"
 
 #include <gmock/gmock.h>
-
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -26,114 +23,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <thread>
-
-extern char** environ;
 
 namespace {
 
 using test::Clip;
 using test::Ui;
 
+constexpr int Loop = 0;
 constexpr int Kick = 9;
 
-/// A sound server of the test's own, playing into a sink that nobody hears, whose monitor the test records.
-class SoundServer {
-public:
-    SoundServer() {
-        setenv("PULSE_SERVER", address().c_str(), 1);
-        start();
-    }
-    ~SoundServer() { kill(); }
-
-    std::string address() const { return "unix:" + folder_.path("native"); }
-
-    /// Returns once the server answers.
-    void start() {
-        const std::string environment = "XDG_RUNTIME_DIR=" + folder_.path() + " HOME=" + folder_.path();
-        const auto started = test::shell(environment + " pulseaudio -D -n --exit-idle-time=-1 --use-pid-file=yes " +
-                                         "-L 'module-native-protocol-unix socket=" + folder_.path("native") + "' " +
-                                         "-L 'module-null-sink sink_name=out rate=48000 norewinds=1'");
-        ASSERT_EQ(started.status, 0) << started.output;
-    }
-
-    /// As a crash would.
-    void kill() {
-        std::ifstream file(folder_.path("pulse/pid"));
-        pid_t pid = 0;
-        if (file >> pid && pid > 0) {
-            ::kill(pid, SIGKILL);
-            test::shell("while kill -0 " + std::to_string(pid) + " 2>/dev/null; do :; done");
-        }
-        std::remove(folder_.path("pulse/pid").c_str());
-    }
-
-    /// Whether a client is playing into the sink.
-    bool hasPlayer() const {
-        return !test::shell("pactl --server=" + address() + " list short sink-inputs").output.empty();
-    }
-
-    /// Records the sink's monitor from the first block it hands over, so that what `play` starts is heard whole.
-    class Ear {
-    public:
-        explicit Ear(const SoundServer& server) {
-            int ends[2];
-            if (pipe(ends) != 0)
-                return;
-            posix_spawn_file_actions_t actions;
-            posix_spawn_file_actions_init(&actions);
-            posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-            posix_spawn_file_actions_addclose(&actions, ends[0]);
-            const std::string device = "--device=out.monitor";
-            const std::string address = "--server=" + server.address();
-            const char* arguments[] = {"parec",        device.c_str(), address.c_str(),     "--raw", "--format=s16le",
-                                       "--rate=48000", "--channels=1", "--latency-msec=10", nullptr};
-            if (posix_spawnp(&pid_, "parec", &actions, nullptr, const_cast<char**>(arguments), environ) != 0)
-                pid_ = 0;
-            posix_spawn_file_actions_destroy(&actions);
-            close(ends[1]);
-            input_ = ends[0];
-            read(1);
-        }
-        ~Ear() {
-            if (pid_ > 0) {
-                ::kill(pid_, SIGKILL);
-                waitpid(pid_, nullptr, 0);
-            }
-            close(input_);
-        }
-
-        /// The loudest sample in the next `frames` of what the sink played, or before that the first over `enough`.
-        float loudest(int frames, float enough = 1) {
-            float peak = 0;
-            for (int heard = 0; heard < frames && peak < enough;) {
-                const int count = read(std::min<int>(Chunk, frames - heard));
-                if (count == 0)
-                    break;
-                for (int index = 0; index < count; ++index)
-                    peak = std::max(peak, std::abs(chunk_[index] / 32768.f));
-                heard += count;
-            }
-            return peak;
-        }
-
-    private:
-        static constexpr int Chunk = 1024;
-
-        int read(int frames) {
-            const auto bytes = ::read(input_, chunk_.data(), static_cast<std::size_t>(frames) * sizeof(std::int16_t));
-            return bytes > 0 ? static_cast<int>(bytes / static_cast<ssize_t>(sizeof(std::int16_t))) : 0;
-        }
-
-        pid_t pid_ = 0;
-        int input_ = -1;
-        std::array<std::int16_t, Chunk> chunk_{};
-    };
-
-private:
-    test::TempFolder folder_;
-};
+using test::SoundServer;
 
 constexpr float Audible = 0.05f;
 /// Seconds of the sink's own time: the sound is long there by then, however busy the machine.
@@ -144,6 +44,46 @@ void launchOnTheRealDevice(test::App& app) {
     audio::setDeviceOptions({.kind = audio::DeviceKind::Real});
     app.launch();
     app.goToPads();
+}
+
+/// Chooses the second back-end in the app's configuration.
+void chooseTheSecondBackEnd(test::App& app) {
+    engine::FileUtils& files = *engine::FileUtils::shared();
+    std::filesystem::copy(files.getAssetFolder(), app.path("assets"), std::filesystem::copy_options::recursive);
+    files.setAssetFolder(app.path("assets"));
+    VLFile::writeString(R"({"config": {"engine": {"android": "cricket"}}})", app.path("assets/config/audio.json"));
+}
+
+/// The last sound before the silence that going to the background leaves at the server, as a level of full scale.
+float lastBeforeThePause(test::App& app, SoundServer& server) {
+    Ui::tap(*KRVPadsScene::shared()->getPad(Loop));
+    app.advance(0.5f);
+    SoundServer::Ear ear(server);
+    EXPECT_GT(ear.loudest(4800, Audible), Audible);
+    engine::Application::shared()->enterBackground();
+    const std::vector<float> heard = ear.listen(24000);
+    const auto last = std::find_if(heard.rbegin(), heard.rend(), [](float sample) { return std::abs(sample) > 1e-4f; });
+    EXPECT_NE(last, heard.rend()) << "nothing was heard";
+    EXPECT_GT(last - heard.rbegin(), 4800) << "the sound did not stop";
+    return last == heard.rend() ? 1 : std::abs(*last);
+}
+
+/// The fade of a pause is 256 frames long: a sound at full scale ends a step of 1/256 above silence.
+constexpr float FadeEnd = 1.f / 256;
+
+TEST(SoundServer, APauseFadesToTheEndAtTheServer) {
+    SoundServer server;
+    test::App app({.launch = false});
+    launchOnTheRealDevice(app);
+    EXPECT_LT(lastBeforeThePause(app, server), FadeEnd);
+}
+
+TEST(SoundServer, APauseOnTheSecondBackEndFadesToTheEndAtTheServer) {
+    SoundServer server;
+    test::App app({.launch = false});
+    chooseTheSecondBackEnd(app);
+    launchOnTheRealDevice(app);
+    EXPECT_LT(lastBeforeThePause(app, server), FadeEnd);
 }
 
 float playKick(test::App& app, SoundServer& server) {

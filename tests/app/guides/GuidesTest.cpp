@@ -109,6 +109,27 @@ TEST_F(Guides, AFailedFirstLessonStartsItsGuideAgainAndClosingEndsIt) {
     EXPECT_FALSE(LessonPlayer::controller().isPaused());
 }
 
+TEST_F(Guides, EitherWayOutOfTheFirstLessonEndsItsGuideAndLeavesNoHintOverThePads) {
+    app.goToPads(true);
+    tap("modalTutorial.btnYes");
+    for (const char* way : {"navigationSchool.doneBtn", "navigationSchool.btnClose"}) {
+        player.awaitLesson(0);
+        app.advance(1);
+        ASSERT_THAT(hint(), HasSubstr("here to start")) << way;
+        tap(way);
+        EXPECT_EQ(hint(), "") << way;
+        EXPECT_TRUE(Ui::isShowing("navigationBar")) << way;
+        LessonPlayer::tapPads({9});
+        app.advance(1);
+        EXPECT_EQ(hint(), "") << way;
+
+        // The guide was let go of, not just hidden: the next time the lesson opens it starts from the beginning.
+        player.open(scene().getKit(), 0);
+    }
+    app.advance(1);
+    EXPECT_THAT(hint(), HasSubstr("here to start"));
+}
+
 TEST_F(Guides, APassedFirstLessonIsRepeatedWithoutItsGuide) {
     app.goToPads();
     player.open(scene().getKit(), 0);
@@ -177,32 +198,35 @@ TEST_F(Guides, DecliningTheIntroductionLeavesAHintUntilTheNextClick) {
 
 class DeclinedIntroduction : public testing::TestWithParam<engine::Size> {};
 
-TEST_P(DeclinedIntroduction, PointsAtLearnClearOfTheSongsTitleAndSidesAndThenGivesTheRoomBack) {
+// The hint stands beside Learn, where nothing has to make room for it, so that no pad moves under the first tap.
+TEST_P(DeclinedIntroduction, PointsAtLearnFromItsLeftClearOfTheMenuTitleAndSidesWhileThePadsStayPut) {
     test::App app({.size = GetParam()});
     app.goToPads(true);
     app.advance(0.5f);
-    const engine::Rect titleBefore = Ui::boxOf("navigationBar.titleNameSong");
+    const ui::Object& pad = *KRVPadsScene::shared()->getPad(4);
+    const engine::Rect padAlone = Ui::boxOf(pad);
     Ui::tap("modalTutorial.btnNo");
     app.advance(0.5f);
 
     VLPopUpComponent& bubble = *KRVPadsScene::shared()->getInfoPopUp();
     ASSERT_TRUE(bubble.isShown());
+    EXPECT_EQ(Ui::boxOf(pad), padAlone);
     const engine::Rect box = Ui::boxOf(bubble);
     const engine::Rect learn = Ui::boxOf("navigationBar.btnLearn");
-    const engine::Rect arrow = Ui::boxOf(*VLFairyUtils::findChild(&bubble, "arrowTop"));
-    EXPECT_GE(box.y, learn.maxY());
-    EXPECT_LE(arrow.x, learn.center().x);
-    EXPECT_GE(arrow.maxX(), learn.center().x);
+    EXPECT_LE(box.maxX(), learn.x);
+    EXPECT_GE(box.x, Ui::boxOf("navigationBar.btnBackMenu").maxX());
     for (const char* below : {"navigationBar.titleNameSong", "navigationBar.btnChangeSide"})
         EXPECT_LE(box.maxY(), Ui::boxOf(below).y) << below;
-    EXPECT_LE(Ui::boxOf("navigationBar.titleNameSong").maxY(), Ui::boxOf("padsSideA.padsSide").y);
+    const ui::Object* arrow = VLFairyUtils::findChild(&bubble, "arrowRight", false);
+    ASSERT_TRUE(arrow && arrow->isVisible());
+    EXPECT_LE(Ui::boxOf(*arrow).maxX(), learn.x);
+    EXPECT_GT(Ui::boxOf(*arrow).maxX(), learn.x - 16);
+    EXPECT_NEAR(Ui::boxOf(*arrow).center().y, learn.center().y, 1);
 
-    Ui::tap(*KRVPadsScene::shared()->getPad(4));
+    Ui::tap(pad);
     app.advance(0.5f);
     EXPECT_FALSE(bubble.isShown());
-    const engine::Rect titleAfter = Ui::boxOf("navigationBar.titleNameSong");
-    EXPECT_EQ(titleAfter.y, titleBefore.y);
-    EXPECT_EQ(titleAfter.height, titleBefore.height);
+    EXPECT_EQ(Ui::boxOf(pad), padAlone);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, DeclinedIntroduction,

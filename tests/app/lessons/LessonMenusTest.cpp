@@ -104,23 +104,30 @@ TEST_F(LessonMenus, LessonsThatCannotBeFetchedGiveAnAlertUnlessTheUserHasLeft) {
     EXPECT_FALSE(Ui::isShowing("btn0"));
 }
 
-TEST_F(LessonMenus, ADamagedLessonsFileIsFetchedAgainOrTheAlertSaysSoInPlainWords) {
+TEST_F(LessonMenus, ADamagedLessonsFileIsFetchedAgainOrTheScreenSaysSoInPlainWords) {
     const std::string path = app.path("Night Ferry/1_lesson.json");
     const std::string shipped = VLFile::readString(path);
-    ASSERT_TRUE(VLFile::writeString(R"({"bpm": 90, "less)", path));
-    app.service->answer("/api/kits/1/lessons", 200, "<html>");
-    tap("navigationBar.btnLearn");
-    ASSERT_TRUE(app.stepUntil([] {
-        return testing::Value(Ui::showingTexts(), Contains(VLLocalization::get("app.class.cannot_open_lesson")));
-    }));
-    tap("btn0");
-    tap("btnBack");
-    EXPECT_EQ(VLBaseScene::running(), &scene());
+    const std::string unread = VLLocalization::get("app.class.cannot_read_lessons");
+    // Not JSON, JSON of another shape, and a file with no lesson in it.
+    for (const char* damaged :
+         {R"({"bpm": 90, "less)", R"({"lessons": "x"})",
+          R"({"bpm": 90, "lessons": [{"duration": "long", "steps": 3}, 7]})", R"({"bpm": 90, "lessons": []})"}) {
+        SCOPED_TRACE(damaged);
+        ASSERT_TRUE(VLFile::writeString(damaged, path));
+        app.service->answer("/api/kits/1/lessons", 200, damaged);
+        tap("navigationBar.btnLearn");
+        ASSERT_TRUE(app.stepUntil([&] { return testing::Value(Ui::showingTexts(), Contains(unread)); }));
+        tap("btn0");
+        EXPECT_EQ(Ui::text("empty.title"), unread);
+        tap("btnBack");
+        EXPECT_EQ(VLBaseScene::running(), &scene());
 
-    app.service->recover();
-    tap("navigationBar.btnLearn");
-    ASSERT_TRUE(app.stepUntil([] { return testing::Value(Ui::showingTexts(), Contains("Lesson 2")); }));
-    EXPECT_EQ(VLFile::readString(path), shipped);
+        app.service->recover();
+        tap("navigationBar.btnLearn");
+        ASSERT_TRUE(app.stepUntil([] { return testing::Value(Ui::showingTexts(), Contains("Lesson 2")); }));
+        EXPECT_EQ(VLFile::readString(path), shipped);
+        tap("btnBack");
+    }
 }
 
 TEST_F(LessonMenus, TheTutorialButtonOfASongWithLessonsLeadsToTheMenu) {

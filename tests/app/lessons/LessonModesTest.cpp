@@ -190,6 +190,27 @@ TEST_F(LessonTest, PlayWantsThePadsOfAGroupTogether) {
     EXPECT_FALSE(runtime().isStepActive(1) || runtime().isStepActive(2));
 }
 
+TEST_F(LessonTest, PlayWaitsAtAStepForAsLongAsThePlayerTakesAndThenPlaysOnToTheEnd) {
+    openToPlay({{Note, 0}, {OtherNote, 1}, {Note, 2}}, 3);
+    tapPad(Note);
+    player.advanceTo(1);
+    app.step();
+    const double waiting = sliderValue();
+    EXPECT_GT(waiting, 50);
+    app.advance(20);
+    EXPECT_FALSE(controller().isIdle());
+    EXPECT_EQ(sliderValue(), waiting);
+
+    tapPad(OtherNote);
+    player.advanceTo(2);
+    tapPad(Note);
+    const VLLessonFeedbackComponent& result = player.awaitResult();
+    EXPECT_NEAR(sliderValue(), 100, 0.01);
+    EXPECT_EQ(scoreOf(1), 0);
+    EXPECT_EQ(scoreOf(2), 1);
+    EXPECT_FLOAT_EQ(result.getShowingParam().precision, 0.5f);
+}
+
 TEST_F(LessonTest, AStepCloseBehindAnotherStillShowsItsRing) {
     openToPlay({{Note, 0}, {OtherNote, 0.125f}}, 4);
     tapPad(Note);

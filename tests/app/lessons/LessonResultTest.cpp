@@ -128,3 +128,17 @@ TEST_F(LessonResultTest, TheEndOfAShowtimeLessonFadesTheLoopAndTheRingingNotes) 
 
     EXPECT_LT(heard.loudestEdge(), 0.002f);
 }
+
+TEST_F(LessonResultTest, ARepeatedLessonShowsItsOwnTimelineFromItsFirstFrame) {
+    Progress::setHighestLesson(scene().getKit(), 3);
+    openBeat();
+    finish(0);
+    const auto& slider = Ui::get<ui::Slider>("navigationSchool.progressSlider");
+    ASSERT_EQ(slider.getValue(), 100);
+    // The window may draw a frame between the touch and the next step.
+    Ui::tap("lessonResult.btn02");
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_NEAR(slider.getValue(), 50, 1) << frame;
+        app.step();
+    }
+}

@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <unistd.h>
+
 using engine::Director;
 using engine::ResolutionPolicy;
 using testing::ElementsAre;
@@ -93,6 +95,17 @@ TEST(Lifecycle, TheOtherViewSetUpsFollowTheFrameAndTheDensity) {
     core.setupViewForHybrid();
     EXPECT_NEAR(view.getDesignResolutionSize().width, 1536, 0.01);
     EXPECT_EQ(view.getResolutionPolicy(), ResolutionPolicy::FixedHeight);
+}
+
+TEST(Lifecycle, LeavesNoSocketInTheTemporaryFolder) {
+    // Java's attach listener would make its socket there under this name, and never take it away.
+    const std::string socket = "/tmp/.java_pid" + std::to_string(getpid());
+    {
+        test::App app({.online = false});
+        app.step(30);
+        EXPECT_FALSE(std::filesystem::exists(socket));
+    }
+    EXPECT_FALSE(std::filesystem::exists(socket));
 }
 
 TEST(AppConfig, TakesDefaultsForWhatIsMissing) {

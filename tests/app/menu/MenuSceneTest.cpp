@@ -35,6 +35,56 @@ TEST_F(Menu, TabsSetTheHeaderAndKeepTheirPages) {
     EXPECT_THAT(app.events("page_selected"), Contains(ElementsAre(R"(page="my_songs")")).Times(2));
 }
 
+TEST_F(Menu, TheTabBarHighlightsOnlyTheTabOnShowInEveryFrame) {
+    const engine::Color4 accent = Ui::get("btnTabLibrary.icon").getColor();
+    const engine::Color4 muted = Ui::get("btnTabMore.icon").getColor();
+    ASSERT_NE(accent, muted);
+    const auto highlights = [&](const std::string& tab) {
+        for (const char* other : {"btnTabSongs", "btnTabLibrary", "btnTabMore"}) {
+            for (const char* part : {".icon", ".title"}) {
+                if (Ui::get(other + std::string(part)).getColor() != (other == tab ? accent : muted))
+                    return false;
+            }
+        }
+        return true;
+    };
+    // The window may draw a frame between a touch and the next step.
+    Ui::tap("btnTabSongs");
+    EXPECT_TRUE(highlights("btnTabSongs"));
+    app.step();
+    EXPECT_TRUE(highlights("btnTabSongs"));
+
+    tap(MySongs + ".btnMyRecording");
+    app.pressBack();
+    app.step();
+    ASSERT_TRUE(isOn<KRVMenuScene>());
+    EXPECT_TRUE(highlights("btnTabLibrary"));
+}
+
+TEST_F(Menu, ASongOpenedFromPageBOfAnotherShowsItsSwitchOnAFromItsFirstFrame) {
+    tap("componentCurrentKit");
+    const ui::Object& knob = Ui::get("navigationBar.btnChangeSide.knob");
+    const float onA = knob.getX();
+    tap("navigationBar.btnChangeSide");
+    app.advance(0.5f);
+    ASSERT_NE(knob.getX(), onA);
+
+    openMenu();
+    tap("navigation.btnSearch");
+    tap("searchBar.n28");
+    Ui::type("Glass Arcade");
+    tap("listSongs.0");
+    const KRVPadsScene& pads = *KRVPadsScene::shared();
+    // From the frame that shows the new title on, while its sounds load and after.
+    ASSERT_TRUE(app.stepUntil([] { return Ui::text("navigationBar.titleNameSong") == "GLASS ARCADE"; }));
+    int loaded = 0;
+    EXPECT_TRUE(app.stepUntil([&] {
+        EXPECT_EQ(knob.getX(), onA);
+        loaded += !pads.isWaitingForKit();
+        return loaded > 3;
+    }));
+}
+
 TEST_F(Menu, ThePageMakesRoomForABanner) {
     const float height = Ui::get("paginator.pageLibrary").getHeight();
     KRVMenuScene::shared()->getBannerArea()->setHeight(150);

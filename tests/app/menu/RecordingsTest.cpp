@@ -2,6 +2,7 @@
 #include "MenuFixture.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
+#include "Misc/VLLocalization.h"
 #include "Models/Parsers/VLRecordingParser.h"
 #include "Scenes/KRV/KRVMenuScene.h"
 #include "Scenes/KRV/KRVRecordingListScene.h"
@@ -266,9 +267,23 @@ TEST_F(Recordings, OneRowAtATimeOffersToShare) {
     const auto shared = app.java.calls("VLShare.shareFile");
     ASSERT_EQ(shared.size(), 1u);
     EXPECT_TRUE(std::filesystem::equivalent(shared[0].at(0), file(nameAt(1) + ".flac")));
+    app.step();
     EXPECT_EQ(app.events("rec_audio_shared").size(), 1u);
     tap(row(1) + ".btnMoreList");
     EXPECT_FALSE(Ui::isShowing(row(1) + ".moreButtons"));
+}
+
+TEST_F(Recordings, AShareThatNoProgramTakesIsToldAndNotCounted) {
+    save("First take");
+    open();
+    // The desktop's opener ends with 3 when nothing handles a folder.
+    app.java.answer("Desktop.start", "3", "xdg-open");
+    tap(row(0) + ".btnMoreList");
+    tap(row(0) + ".moreButtons.btnShare");
+    app.step();
+    EXPECT_THAT(Ui::showingTexts(), Contains(VLLocalization::get("app.screen.recordings.share_failed")));
+    EXPECT_THAT(app.java.history(), Contains(testing::HasSubstr("No program took the recording")));
+    EXPECT_THAT(app.events("rec_audio_shared"), testing::IsEmpty());
 }
 
 TEST_F(Recordings, DeletingAsksFirstAndLeavesNothingOfTheRecording) {

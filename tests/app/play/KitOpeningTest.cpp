@@ -1,13 +1,17 @@
 #include "PlayScreen.h"
 
+#include "Audio/VLSynthItem.h"
 #include "Components/VLKitComponent.h"
 #include "Managers/KRV/KRVPadsAppManager.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLLocalization.h"
+#include "Misc/VLZip.h"
 #include "Models/PadGrid.h"
 #include "Network/VLDownloader.h"
 #include "Notifications/VLNotificationEvents.h"
 #include "Strategies/VLStrategyEvents.h"
+#include "support/Audio.h"
+#include "support/TempFolder.h"
 #include "ui/Transition.h"
 
 #include <filesystem>
@@ -107,6 +111,32 @@ TEST_F(KitOpening, AKitThatDoesNotLoadWholeIsNotKeptAndIsDownloadedAgain) {
     open(remote);
     Ui::tap(pad(OneShot));
     EXPECT_THAT(listen(), ElementsAre(OneShot));
+}
+
+TEST_F(KitOpening, AKitTooLargeForMemoryIsRefusedInPlainWordsAndNotKept) {
+    const auto remote = publishKit("Remote");
+    const test::TempFolder folder;
+    const std::string longSound =
+        VLFile::readString(test::Clip::constant(0, VLSynthItem::MaxSamples + 1).write(folder.path("long.wav")));
+    std::map<std::string, std::string> tinyFiles;
+    for (std::size_t i = 0; i < VLZip::MaxEntries; ++i)
+        tinyFiles["Sounds/litter" + std::to_string(i)] = "x";
+    const std::pair<std::map<std::string, std::string>, const char*> cases[] = {
+        {{{"Sounds/pad7_tone.wav", std::string(VLZip::MaxUnpackedBytes, '\0')}}, "app.general.download_too_large"},
+        {tinyFiles, "app.general.download_too_large"},
+        {{{"Sounds/pad7_tone.wav", longSound}}, "app.general.download_too_large"},
+    };
+    for (const auto& [replaced, reason] : cases) {
+        SCOPED_TRACE(replaced.size());
+        publishArchive(remote, kitFiles("Remote", pads::PadCount, "tone"), replaced);
+        scene().openKit(remote);
+        ASSERT_TRUE(app.stepUntil([reason = reason] { return shows(VLLocalization::get(reason)); }));
+        Ui::tap("btn0");
+        app.advance(0.5f);
+        EXPECT_FALSE(remote->isDownloaded());
+        EXPECT_FALSE(std::filesystem::exists(app.path("Remote")));
+        EXPECT_EQ(title(), "TONES");
+    }
 }
 
 TEST_F(KitOpening, AKitWhosePadsFileIsDamagedIsDownloadedAgainOrSaysWhyNot) {

@@ -2,9 +2,12 @@
 
 #include "Misc/VLFile.h"
 #include "Misc/VLZip.h"
+#include "engine/Network.h"
 #include "support/Platform.h"
 #include "support/Service.h"
 #include "support/TempFolder.h"
+
+#include <atomic>
 
 using namespace testing;
 namespace fs = std::filesystem;
@@ -193,7 +196,7 @@ TEST_F(VLDownloaderTest, AnArchiveGoesUnderTheNamesGivenAndOnlyWhenItIsAccepted)
             .accept =
                 [&, accepted] {
                     seen = filesIn("kit");
-                    return accepted;
+                    return accepted ? VLZip::Failure::None : VLZip::Failure::Damaged;
                 },
         };
     };
@@ -206,6 +209,47 @@ TEST_F(VLDownloaderTest, AnArchiveGoesUnderTheNamesGivenAndOnlyWhenItIsAccepted)
     EXPECT_EQ(downloadKit(archive, unzip(true)), engine.path("kit/"));
     EXPECT_EQ(filesIn("kit"), unpacked);
     EXPECT_TRUE(fs::is_empty(engine.path("temp")));
+}
+
+TEST_F(VLDownloaderTest, FilesThatCannotBePutBackAreKept) {
+    downloadKit(zipOf({{"a.ogg", "old"}}));
+    const auto takeTheKitAway = [&] {
+        fs::rename(engine.path("kit"), engine.path("elsewhere"));
+        return VLZip::Failure::Damaged;
+    };
+    EXPECT_THAT(downloadKit(zipOf({{"a.ogg", "new"}}), {.accept = takeTheKitAway}), StartsWith("-8 "));
+
+    Files kept;
+    for (const auto& stage : fs::directory_iterator(engine.path("temp")))
+        kept.merge(filesIn(fs::relative(stage.path(), engine.path())));
+    EXPECT_THAT(kept, Contains(Pair(EndsWith("replaced/0"), "old")));
+    EXPECT_THAT(log(), Contains(HasSubstr("Could not move")));
+}
+
+TEST_F(VLDownloaderTest, ADownloadThatOnlyTricklesFailsAsABrokenTransfer) {
+    // Each byte comes a second after the last on this clock, so no standstill lasts.
+    std::atomic<std::chrono::steady_clock::time_point> now = std::chrono::steady_clock::now();
+    engine::network::setClock([&now] { return now.load(); });
+    service.write("media/short.ogg", std::string(1000, 'x'));
+    service.trickle("/media/short.ogg");
+
+    download(service.url("/media/short.ogg"));
+    std::size_t seen = 0;
+    const bool ended = engine.stepUntil([&] {
+        if (fractions.size() > seen) {
+            seen = fractions.size();
+            now = now.load() + std::chrono::seconds(1);
+            service.nudge();
+        }
+        return !outcomes.empty();
+    });
+    engine::network::setClock({});
+    ASSERT_TRUE(ended);
+    EXPECT_THAT(outcomes.front(),
+                StartsWith(std::to_string(VLDownloader::TransferFailed) + " The transfer was stopped: "
+                                                                          "fewer than 4096 bytes"));
+    EXPECT_EQ(VLDownloader::getFailureTextKey(VLDownloader::TransferFailed), std::string("app.general.check_network"));
+    EXPECT_THAT(filesIn("kit"), IsEmpty());
 }
 
 } // namespace

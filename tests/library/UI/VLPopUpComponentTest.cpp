@@ -25,8 +25,9 @@ protected:
                     </component>)"},
         {"bubble", R"(<component w="400" h="120">
                         <controller name="modal" pages="hidden shown hiding"/>
-                        <controller name="anchor" pages="above below"/>
+                        <controller name="anchor" pages="above below left"/>
                         <text name="title"/> <rect name="arrowTop" size="40"/> <rect name="arrowBottom" size="40"/>
+                        <rect name="arrowRight" size="40"/>
                       </component>)"},
     }};
     VLPopUpComponent* bubble = nullptr;
@@ -57,6 +58,24 @@ TEST_F(PopUp, FollowsItsTargetAndStaysOnScreen) {
     target->setPosition(0, 0);
     engine.step();
     EXPECT_EQ(bubble->getPosition(), engine::Vec2(680, 790));
+}
+
+TEST_F(PopUp, StandsLeftOfItsTargetWhereTheScreenLeavesRoom) {
+    const struct {
+        engine::Vec2 target, bubble;
+        const char* anchor;
+    } cases[] = {
+        {{500, 900}, {88, 890}, "left"},
+        {{300, 900}, {150, 780}, "above"},
+        {{500, 900}, {88, 890}, "left"},
+    };
+    bubble->highlightFromTheLeft(target);
+    for (const auto& expected : cases) {
+        target->setPosition(expected.target);
+        engine.step();
+        EXPECT_EQ(bubble->getPosition(), expected.bubble);
+        EXPECT_EQ(bubble->getController("anchor")->getSelectedPage(), expected.anchor);
+    }
 }
 
 TEST_F(PopUp, GivesWayToItsMaster) {

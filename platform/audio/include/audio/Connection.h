@@ -30,6 +30,10 @@ public:
     void start(BlockCallback callback);
     void stop() { start(nullptr); }
 
+    /// Engine thread: seconds of sound that have been rendered and not yet played, which closing the device now would
+    /// throw away. None on a device that exists only in memory.
+    virtual double queuedSeconds() const { return 0; }
+
 protected:
     explicit Connection(const Format& format) : format_(format) {}
 

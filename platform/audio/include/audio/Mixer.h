@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/OutputFade.h"
 #include "audio/Sound.h"
 #include "audio/Stream.h"
 
@@ -29,14 +30,13 @@ public:
     /// Opens the device, or lets it play again, and fades the output in. Playing sounds go on from where `suspend`
     /// left them.
     void resume();
-    /// Fades the output out, and closes the device once it has played the fade (or after a tenth of a second, should
-    /// it not). The stepped device, whose blocks keep no time, stays open and silent, so that whoever steps it hears
-    /// the fade; the sounds keep their places there too.
+    /// Fades the output out, and closes the device once the fade has been heard, as `OutputFade::suspend` has it. The
+    /// stepped device stays open and silent; the sounds keep their places there too.
     void suspend();
     /// Closes the device at once, ends the streaming thread and forgets the callback and the factory.
     void shutDown();
     /// Whether the device is open and not suspended.
-    bool isRunning() const { return connection_ && !closing_; }
+    bool isRunning() const { return connection_ && !fade_.isSuspending(); }
     /// Deletes the destroyed sounds that are no longer in use. Call it every frame.
     void update();
 
@@ -61,7 +61,6 @@ private:
     void retire(Sound* sound);
     /// Closes the device; the destroyed sounds that still fade out stop there.
     void close();
-    void awaitFade() const;
     /// Stands in for a render thread that is not running.
     void flushCommands();
 
@@ -69,13 +68,9 @@ private:
     void applyCommands();
     void unlinkStoppedSounds();
     void render(float** outputs, int outputCount, int frames);
-    /// Moves the output's level a step a frame towards silence while suspending, and back to full after.
-    void fade(float* mixed, int frames);
 
     std::unique_ptr<Connection> connection_;
-    std::atomic<bool> closing_ = false;
-    /// Set by the render thread once a suspend's fade is over.
-    std::atomic<bool> shut_ = false;
+    OutputFade fade_;
     int sampleRate_ = 0;
     StreamFactory streamFactory_;
     std::unique_ptr<Streamer> streamer_;
@@ -90,7 +85,6 @@ private:
     RenderCallback renderCallback_;
     Sound* firstPlaying_ = nullptr;
     std::vector<float> mix_;
-    float level_ = 1;
     std::array<float, ScratchSize> scratch_{};
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/OutputFade.h"
 #include "audio/SoundSource.h"
 
 #include <array>
@@ -13,9 +14,8 @@ namespace audio {
 /// answer at once as if they had. Engine thread only.
 class Sound {
 public:
-    /// The length of a fade: in frames of the source for a sound that is released or destroyed while it plays, and
-    /// in frames of the output for the mixer's suspend and resume.
-    static constexpr int FadeFrames = 256;
+    /// The length of the fade of a sound that is released or destroyed while it plays, in frames of its source.
+    static constexpr int FadeFrames = OutputFade::Frames;
 
     struct Destroyer {
         void operator()(Sound* sound) const { sound->destroy(); }

@@ -32,6 +32,10 @@ public:
 
     ~CardConnection() override { device_->close(); }
 
+    double queuedSeconds() const override {
+        return (device_->getOutputLatencyInSamples() + format().blockSize) / format().sampleRate;
+    }
+
 private:
     void audioDeviceIOCallbackWithContext(const float* const* inputs, int inputCount, float* const* outputs,
                                           int outputCount, int frames,
@@ -96,12 +100,14 @@ std::unique_ptr<juce::AudioIODevice> openDevice(juce::AudioIODeviceType& type, c
 
 } // namespace
 
-std::unique_ptr<Connection> openSoundCard(const Connection::Format& wanted, std::string& reason) {
+std::unique_ptr<Connection> openSoundCard(const Connection::Format& wanted, std::string& reason, bool alsa) {
     juce::MessageManager::getInstance();
     silenceJack();
     juce::String error;
     for (const auto createType : {&juce::AudioIODeviceType::createAudioIODeviceType_JACK,
                                   &juce::AudioIODeviceType::createAudioIODeviceType_ALSA}) {
+        if (!alsa && createType == &juce::AudioIODeviceType::createAudioIODeviceType_ALSA)
+            break;
         DeviceType type(createType());
         type->scanForDevices();
         auto device = openDevice(*type, wanted, error);
@@ -110,7 +116,7 @@ std::unique_ptr<Connection> openSoundCard(const Connection::Format& wanted, std:
         if (device)
             return std::make_unique<CardConnection>(std::move(type), std::move(device));
     }
-    reason = "the default sound device did not open (" + error.toStdString() + ")";
+    reason = alsa ? "the default sound device did not open (" + error.toStdString() + ")" : "no JACK server runs";
     return nullptr;
 }
 

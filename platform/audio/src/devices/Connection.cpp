@@ -58,10 +58,13 @@ std::unique_ptr<Connection> Connection::open(int inputs, int outputs) {
         return std::make_unique<SteppedConnection>(wanted);
     if (options.kind == DeviceKind::Real) {
         std::string serverReason;
-        std::unique_ptr<Connection> connection = openSoundServer(wanted, serverReason);
+        bool unanswered = false;
+        std::unique_ptr<Connection> connection = openSoundServer(wanted, serverReason, unanswered);
         std::string cardReason;
+        // ALSA's default device on a desktop is that same server, through ALSA's plug-in, which would wait for it
+        // far longer.
         if (!connection)
-            connection = openSoundCard(wanted, cardReason);
+            connection = openSoundCard(wanted, cardReason, !unanswered);
         if (connection) {
             reportSound();
             return connection;

@@ -64,7 +64,10 @@ public:
     int getCurrentBufferSizeSamples() override { return format().blockSize; }
     int getCurrentBitDepth() override { return 32; }
     int getInputLatencyInSamples() override { return format().blockSize; }
-    int getOutputLatencyInSamples() override { return format().blockSize; }
+    /// What is queued when it is closed, which a pause waits for.
+    int getOutputLatencyInSamples() override {
+        return connection_ ? static_cast<int>(connection_->queuedSeconds() * format().sampleRate) : format().blockSize;
+    }
 
 private:
     Connection::Format format() const {

@@ -1,16 +1,15 @@
 #include "devices/ServerConnection.h"
 
+#include "devices/BlockClock.h"
+#include "devices/ConsoleLines.h"
 #include "devices/Priority.h"
+#include "devices/QueuePolicy.h"
 
 #include <pulse/pulseaudio.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -19,73 +18,50 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// What the server is asked for at first, in quarter blocks: the latency in all, its own buffer's included. It asks for
-/// data a quarter of a block at a time.
-constexpr std::size_t QueuedQuarterBlocks = 6;
-/// Underruns that keep coming add half a block, up to a limit. A lone stall of the server costs a few in a row, and a
-/// longer queue would not have saved them.
-constexpr int UnderrunsToGrow = 5;
-constexpr auto UnderrunWindow = std::chrono::seconds(2);
-/// Those of a stream's first seconds do not count: they are the app's start, or the server's.
-constexpr auto StartingTime = std::chrono::seconds(3);
 constexpr pa_usec_t LongestQueue = 20 * PA_USEC_PER_MSEC;
-/// A queue that grew gives back half a block after this long without an underrun, down to where it began: what ran it
-/// dry, another program starting or a busy minute, is often over. When it has to grow again soon after, it waits twice
-/// as long before the next try, up to the longest wait.
-constexpr auto QuietToShrink = std::chrono::seconds(30);
-constexpr auto LongestQuietToShrink = std::chrono::minutes(8);
 /// How often a server that went away is asked after.
-constexpr auto RetryPeriod = std::chrono::milliseconds(400);
-/// How long opening waits for a server that takes the connection and does not answer.
-constexpr pa_usec_t OpenTimeout = 3 * PA_USEC_PER_SEC;
-/// While there is no server, shorter delays are made up for; after a longer one the time is written off.
-constexpr auto LongestCatchUp = std::chrono::seconds(1);
+constexpr pa_usec_t RetryPeriod = 400 * PA_USEC_PER_MSEC;
+/// How long a connection waits for a server that takes it and does not answer, at the start and at every retry.
+constexpr pa_usec_t AnswerTimeout = 3 * PA_USEC_PER_SEC;
 /// What the microphone may run ahead of the speakers, in blocks; older input is dropped.
 constexpr std::size_t InputBlocks = 8;
-
-/// One line on the console. It is formatted on the stack: the server's thread is the audio thread.
-void say(const char* format, ...) {
-    char line[256];
-    va_list arguments;
-    va_start(arguments, format);
-    const int length = std::vsnprintf(line, sizeof line, format, arguments);
-    va_end(arguments);
-    if (length > 0 && ::write(STDERR_FILENO, line, std::min(static_cast<std::size_t>(length), sizeof line - 1)) < 0)
-        return;
-}
 
 double milliseconds(pa_usec_t usec) {
     return static_cast<double>(usec) / PA_USEC_PER_MSEC;
 }
 
-/// Everything but the constructor and `open` runs on the loop's thread, or with the loop locked.
+/// The loop's thread renders while a stream plays; while there is none, the outage clock renders on a thread of its
+/// own and the loop's thread asks after the server. Everything but the constructor, `open` and `queuedSeconds` runs on
+/// the loop's thread, or with the loop locked.
 class ServerConnection final : public Connection {
 public:
     explicit ServerConnection(const Format& format)
         : Connection(format),
           loop_(pa_threaded_mainloop_new()),
           blockBytes_(static_cast<std::size_t>(format.blockSize * format.outputs) * sizeof(float)),
-          period_(
-              std::chrono::round<Clock::duration>(std::chrono::duration<double>(format.blockSize / format.sampleRate))),
+          queue_(QueuePolicy::forNextStream(blockBytes_, longestQueue())),
           left_(static_cast<std::size_t>(format.blockSize)),
           right_(static_cast<std::size_t>(format.blockSize)),
           input_(static_cast<std::size_t>(format.blockSize)),
           interleaved_(static_cast<std::size_t>(format.blockSize * format.outputs)),
-          heard_(static_cast<std::size_t>(format.blockSize) * InputBlocks) {
-        const std::size_t frameBytes = static_cast<std::size_t>(format.outputs) * sizeof(float);
+          heard_(static_cast<std::size_t>(format.blockSize) * InputBlocks),
+          outageClock_(
+              std::chrono::round<Clock::duration>(std::chrono::duration<double>(format.blockSize / format.sampleRate)),
+              [this] { renderBlock(); }) {
         attributes_ = {.maxlength = static_cast<std::uint32_t>(-1),
-                       .tlength = static_cast<std::uint32_t>(blockBytes_ * QueuedQuarterBlocks / 4),
+                       .tlength = queue_.length(),
                        .prebuf = static_cast<std::uint32_t>(blockBytes_),
                        .minreq = static_cast<std::uint32_t>(blockBytes_ / 4),
                        .fragsize = static_cast<std::uint32_t>(-1)};
-        longestQueue_ = pa_usec_to_bytes(LongestQueue, &sampleFormat()) / frameBytes * frameBytes;
-        firstQueue_ = attributes_.tlength;
     }
 
     ~ServerConnection() override {
         if (!loop_)
             return;
         pa_threaded_mainloop_lock(loop_);
+        outageClock_.stop();
+        if (!failed_)
+            queue_.keepForNextStream();
         drop();
         if (timer_)
             api()->time_free(timer_);
@@ -95,28 +71,47 @@ public:
     }
 
     /// Engine thread: connects, and waits until the server plays or cannot.
-    bool open(std::string& reason) {
+    bool open(std::string& reason, bool& unanswered) {
         if (!loop_ || pa_threaded_mainloop_start(loop_) < 0) {
             reason = "the sound server's client did not start";
             return false;
         }
         pa_threaded_mainloop_lock(loop_);
-        timer_ = api()->time_new(api(), wallClockIn(OpenTimeout), onTimer, this);
+        timer_ = api()->time_new(api(), nullptr, onTimer, this);
         connect();
         while (!failed_ && !(playing_ && (format().inputs == 0 || listening_)))
             pa_threaded_mainloop_wait(loop_);
         opening_ = false;
         api()->time_restart(timer_, nullptr);
-        if (failed_)
+        if (failed_) {
             reason = reason_;
-        else
+            unanswered = unanswered_;
+        } else {
             reportLatency();
+        }
         pa_threaded_mainloop_unlock(loop_);
         return !failed_;
     }
 
+    double queuedSeconds() const override {
+        pa_threaded_mainloop_lock(loop_);
+        pa_usec_t latency = 0;
+        int negative = 0;
+        if (!playing_ || pa_stream_get_latency(playback_, &latency, &negative) < 0 || negative)
+            latency = playing_ ? pa_bytes_to_usec(attributes_.tlength, &sampleFormat()) : 0;
+        // What is left of the block in hand goes out too before the stream is closed.
+        const pa_usec_t carried = playing_ ? pa_bytes_to_usec(carried_, &sampleFormat()) : 0;
+        pa_threaded_mainloop_unlock(loop_);
+        return static_cast<double>(latency + carried) / PA_USEC_PER_SEC;
+    }
+
 private:
-    pa_mainloop_api* api() { return pa_threaded_mainloop_get_api(loop_); }
+    pa_mainloop_api* api() const { return pa_threaded_mainloop_get_api(loop_); }
+
+    std::size_t longestQueue() const {
+        const std::size_t frameBytes = static_cast<std::size_t>(format().outputs) * sizeof(float);
+        return pa_usec_to_bytes(LongestQueue, &sampleFormat()) / frameBytes * frameBytes;
+    }
 
     const pa_sample_spec& sampleFormat() const {
         static_assert(sizeof(float) == 4);
@@ -132,6 +127,7 @@ private:
         return &when;
     }
 
+    /// At the start it fails the open; later it goes on in silence and tries again.
     void fail(const char* reason) {
         drop();
         if (opening_) {
@@ -141,15 +137,16 @@ private:
             return;
         }
         if (std::exchange(playing_, false))
-            say("korvo: the sound server went away. Korvo goes on in silence and plays again once it is back.\n");
-        if (!keepingTime_) {
-            keepingTime_ = true;
-            due_ = Clock::now();
-            nextTry_ = due_ + RetryPeriod;
-            api()->time_restart(timer_, wallClockIn(0));
+            console_.say("korvo: the sound server went away. Korvo goes on in silence and plays again once it is "
+                         "back.\n");
+        if (!outageClock_.isRunning()) {
+            carried_ = 0;
+            outageClock_.start();
         }
+        api()->time_restart(timer_, wallClockIn(RetryPeriod));
     }
 
+    /// A server that takes the connection and does not answer is given up on after `AnswerTimeout`.
     void connect() {
         context_ = pa_context_new(api(), "Korvo");
         if (!context_) {
@@ -157,8 +154,12 @@ private:
             return;
         }
         pa_context_set_state_callback(context_, onContextState, this);
-        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
             fail("no sound server answered");
+            return;
+        }
+        if (context_)
+            api()->time_restart(timer_, wallClockIn(AnswerTimeout));
     }
 
     static void dropStream(pa_stream*& stream) {
@@ -246,15 +247,17 @@ private:
         }
     }
 
+    /// The stream renders from here on, on this thread.
     void play() {
         playing_ = true;
-        playingSince_ = Clock::now();
-        carried_ = 0;
-        if (std::exchange(keepingTime_, false)) {
-            api()->time_restart(timer_, nullptr);
+        api()->time_restart(timer_, nullptr);
+        queue_.start(Clock::now());
+        if (outageClock_.isRunning()) {
+            outageClock_.stop();
+            carried_ = 0;
             const pa_buffer_attr* got = pa_stream_get_buffer_attr(playback_);
-            say("korvo: the sound server is back, with %.1f ms queued.\n",
-                milliseconds(pa_bytes_to_usec(got ? got->tlength : attributes_.tlength, &sampleFormat())));
+            console_.say("korvo: the sound server is back, with %.1f ms queued.\n",
+                         milliseconds(pa_bytes_to_usec(got ? got->tlength : attributes_.tlength, &sampleFormat())));
         }
     }
 
@@ -272,7 +275,8 @@ private:
         int negative = 0;
         if (pa_stream_get_latency(playback_, &latency, &negative) < 0 || negative)
             latency = pa_bytes_to_usec(attributes_.tlength, &sampleFormat());
-        say("korvo: sound goes through the sound server in %d-frame blocks, %.1f ms from a block to the output.\n",
+        console_.say(
+            "korvo: sound goes through the sound server in %d-frame blocks, %.1f ms from a block to the output.\n",
             format().blockSize, milliseconds(latency));
     }
 
@@ -281,30 +285,23 @@ private:
     }
 
     static void onTimer(pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
-        static_cast<ServerConnection*>(self)->tick();
+        static_cast<ServerConnection*>(self)->retry();
     }
 
-    /// While there is no server: renders the blocks that are due into nothing, and asks after a server now and then.
-    void tick() {
+    /// A connection that has not played by now is given up on; without one, it tries again.
+    void retry() {
         if (opening_) {
+            unanswered_ = context_ && pa_context_get_state(context_) != PA_CONTEXT_FAILED;
             fail("the sound server did not answer");
             return;
         }
-        if (!keepingTime_)
+        if (playing_)
             return;
-        const auto now = Clock::now();
-        if (now - due_ > LongestCatchUp)
-            due_ = now;
-        for (; due_ <= now; due_ += period_)
-            renderBlock();
-        if (!context_ && now >= nextTry_) {
-            nextTry_ = now + RetryPeriod;
-            connect();
-            if (!keepingTime_)
-                return;
+        if (context_) {
+            fail("the sound server did not answer");
+            return;
         }
-        const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(due_ - Clock::now());
-        api()->time_restart(timer_, wallClockIn(static_cast<pa_usec_t>(std::max<std::int64_t>(wait.count(), 0))));
+        connect();
     }
 
     /// Hands the server just what it asks for. A block is rendered whenever the last one is used up.
@@ -312,7 +309,13 @@ private:
         auto& connection = *static_cast<ServerConnection*>(self);
         if (!std::exchange(connection.askedForPriority_, true))
             askForRealTimePriority();
-        connection.shrinkWhenQuiet(stream);
+        if (connection.queue_.shrinkWhenQuiet(Clock::now())) {
+            connection.changeQueue(stream);
+            if (!std::exchange(connection.shrankReported_, true))
+                connection.console_.say(
+                    "korvo: the sound has run smoothly for a while, so the sound server now queues %.1f ms.\n",
+                    milliseconds(pa_bytes_to_usec(connection.attributes_.tlength, &connection.sampleFormat())));
+        }
         while (bytes > 0) {
             if (connection.carried_ == 0) {
                 connection.renderBlock();
@@ -332,9 +335,12 @@ private:
         const void* data = nullptr;
         std::size_t bytes = 0;
         while (pa_stream_peek(stream, &data, &bytes) == 0 && bytes > 0) {
-            const auto* samples = static_cast<const float*>(data);
-            for (std::size_t index = 0; index < bytes / sizeof(float); ++index)
-                connection.hear(samples ? samples[index] : 0.f);
+            // Until the playback stream takes over, the outage clock reads what was heard.
+            if (!connection.outageClock_.isRunning()) {
+                const auto* samples = static_cast<const float*>(data);
+                for (std::size_t index = 0; index < bytes / sizeof(float); ++index)
+                    connection.hear(samples ? samples[index] : 0.f);
+            }
             pa_stream_drop(stream);
         }
     }
@@ -350,45 +356,17 @@ private:
     /// Underruns lengthen the queue, up to a limit. One line says so.
     static void onUnderflow(pa_stream* stream, void* self) {
         auto& connection = *static_cast<ServerConnection*>(self);
-        pa_buffer_attr& attributes = connection.attributes_;
-        const std::size_t step = connection.blockBytes_ / 2;
-        const auto now = Clock::now();
-        if (now - connection.playingSince_ < StartingTime)
+        if (!connection.queue_.underrun(Clock::now()))
             return;
-        connection.lastUnderrun_ = now;
-        if (now - connection.underrunsSince_ > UnderrunWindow) {
-            connection.underrunsSince_ = now;
-            connection.underruns_ = 0;
-        }
-        if (++connection.underruns_ < UnderrunsToGrow || attributes.tlength + step > connection.longestQueue_)
-            return;
-        connection.underruns_ = 0;
-        connection.underrunsSince_ = now;
-        if (now - connection.shrankAt_ < connection.quietToShrink_)
-            connection.quietToShrink_ = std::min<Clock::duration>(connection.quietToShrink_ * 2, LongestQuietToShrink);
-        connection.changeQueue(stream, attributes.tlength + static_cast<std::uint32_t>(step));
+        connection.changeQueue(stream);
         if (!std::exchange(connection.grewReported_, true))
-            say("korvo: the sound ran dry, so the sound server now queues %.1f ms. It grows again if it has to.\n",
-                milliseconds(pa_bytes_to_usec(attributes.tlength, &connection.sampleFormat())));
+            connection.console_.say(
+                "korvo: the sound ran dry, so the sound server now queues %.1f ms. It grows again if it has to.\n",
+                milliseconds(pa_bytes_to_usec(connection.attributes_.tlength, &connection.sampleFormat())));
     }
 
-    /// A queue that grew gives back half a block once the sound has run smoothly for a while.
-    void shrinkWhenQuiet(pa_stream* stream) {
-        if (attributes_.tlength <= firstQueue_)
-            return;
-        const auto now = Clock::now();
-        if (now - std::max(lastUnderrun_, changedAt_) < quietToShrink_)
-            return;
-        shrankAt_ = now;
-        changeQueue(stream, std::max(attributes_.tlength - static_cast<std::uint32_t>(blockBytes_ / 2), firstQueue_));
-        if (!std::exchange(shrankReported_, true))
-            say("korvo: the sound has run smoothly for a while, so the sound server now queues %.1f ms.\n",
-                milliseconds(pa_bytes_to_usec(attributes_.tlength, &sampleFormat())));
-    }
-
-    void changeQueue(pa_stream* stream, std::uint32_t length) {
-        attributes_.tlength = length;
-        changedAt_ = Clock::now();
+    void changeQueue(pa_stream* stream) {
+        attributes_.tlength = queue_.length();
         if (pa_operation* change = pa_stream_set_buffer_attr(stream, &attributes_, nullptr, nullptr))
             pa_operation_unref(change);
     }
@@ -422,29 +400,18 @@ private:
     std::size_t blockBytes_;
     /// What is left of the last block rendered, at the end of `interleaved_`.
     std::size_t carried_ = 0;
-    std::size_t longestQueue_ = 0;
-    std::uint32_t firstQueue_ = 0;
+    QueuePolicy queue_;
+    ConsoleLines console_;
 
     bool opening_ = true;
     bool failed_ = false;
+    bool unanswered_ = false;
     const char* reason_ = "";
     bool playing_ = false;
     bool listening_ = false;
     bool askedForPriority_ = false;
     bool grewReported_ = false;
     bool shrankReported_ = false;
-
-    bool keepingTime_ = false;
-    Clock::duration period_;
-    Clock::time_point due_;
-    Clock::time_point nextTry_;
-    Clock::time_point playingSince_;
-    Clock::time_point underrunsSince_;
-    Clock::time_point lastUnderrun_;
-    Clock::time_point changedAt_;
-    Clock::time_point shrankAt_;
-    Clock::duration quietToShrink_ = QuietToShrink;
-    int underruns_ = 0;
 
     std::vector<float> left_;
     std::vector<float> right_;
@@ -453,22 +420,24 @@ private:
     std::vector<float> heard_;
     std::size_t heardFrom_ = 0;
     std::size_t heardCount_ = 0;
+    /// Declared last, so that it stops before what it renders with goes.
+    BlockClock outageClock_;
 };
 
 } // namespace
 
-std::unique_ptr<Connection> openSoundServer(const Connection::Format& wanted, std::string& reason) {
+std::unique_ptr<Connection> openSoundServer(const Connection::Format& wanted, std::string& reason, bool& unanswered) {
     Connection::Format format{wanted.sampleRate, wanted.blockSize, std::min(wanted.inputs, 1),
                               std::clamp(wanted.outputs, 1, 2)};
     auto connection = std::make_unique<ServerConnection>(format);
-    if (connection->open(reason))
+    if (connection->open(reason, unanswered))
         return connection;
-    if (format.inputs == 0)
+    // Without a microphone it still plays, unless the server has not answered at all.
+    if (format.inputs == 0 || unanswered)
         return nullptr;
-    // Without a microphone it still plays.
     format.inputs = 0;
     connection = std::make_unique<ServerConnection>(format);
-    return connection->open(reason) ? std::move(connection) : nullptr;
+    return connection->open(reason, unanswered) ? std::move(connection) : nullptr;
 }
 
 } // namespace audio

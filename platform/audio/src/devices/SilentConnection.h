@@ -1,9 +1,7 @@
 #pragma once
 
+#include "devices/BlockClock.h"
 #include "devices/VirtualConnection.h"
-
-#include <condition_variable>
-#include <thread>
 
 namespace audio {
 
@@ -11,15 +9,10 @@ namespace audio {
 class SilentConnection final : public VirtualConnection {
 public:
     explicit SilentConnection(const Format& wanted);
-    ~SilentConnection() override;
+    ~SilentConnection() override { clock_.stop(); }
 
 private:
-    void run();
-
-    std::mutex closingLock_;
-    std::condition_variable closingChanged_;
-    bool closing_ = false;
-    std::thread thread_;
+    BlockClock clock_;
 };
 
 } // namespace audio

@@ -1,22 +1,13 @@
 #include "audio/Mixer.h"
 
 #include "audio/Connection.h"
-#include "audio/Device.h"
 #include "mixer/StreamSource.h"
 #include "mixer/Streamer.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <utility>
 
 namespace audio {
-namespace {
-
-/// A fade takes a few blocks at most; a device that plays none in this time has stopped by itself.
-constexpr auto LongestFade = std::chrono::milliseconds(100);
-
-} // namespace
 
 Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
@@ -28,8 +19,7 @@ Mixer& Mixer::shared() {
 }
 
 void Mixer::resume() {
-    closing_ = false;
-    shut_ = false;
+    fade_.resume();
     if (connection_)
         return;
     connection_ = Connection::open(0, Channels);
@@ -45,17 +35,7 @@ void Mixer::resume() {
 void Mixer::suspend() {
     if (!connection_)
         return;
-    closing_ = true;
-    if (!isRealTime())
-        return;
-    awaitFade();
-    close();
-}
-
-void Mixer::awaitFade() const {
-    const auto deadline = std::chrono::steady_clock::now() + LongestFade;
-    while (!shut_ && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    fade_.suspend(true, connection_->queuedSeconds(), [this] { close(); });
 }
 
 void Mixer::close() {
@@ -150,7 +130,7 @@ void Mixer::unlinkStoppedSounds() {
 
 void Mixer::render(float** outputs, int outputCount, int frames) {
     // Once silent, the suspended stepped device keeps no time for the sounds or for those who record.
-    const bool silent = shut_;
+    const bool silent = fade_.isShut();
     // A JACK server may lengthen its blocks at any time.
     const int longestPass = static_cast<int>(mix_.size()) / Channels;
     for (int done = 0; done < frames; done += longestPass) {
@@ -160,7 +140,7 @@ void Mixer::render(float** outputs, int outputCount, int frames) {
             for (Sound* sound = firstPlaying_; sound; sound = sound->nextPlaying_)
                 sound->mix(mix_.data(), count, sampleRate_, scratch_);
             unlinkStoppedSounds();
-            fade(mix_.data(), count);
+            fade_.applyInterleaved(mix_.data(), Channels, count);
             if (renderCallback_)
                 renderCallback_(mix_.data(), count, Channels);
         }
@@ -172,19 +152,6 @@ void Mixer::render(float** outputs, int outputCount, int frames) {
             }
         }
     }
-}
-
-void Mixer::fade(float* mixed, int frames) {
-    constexpr float Step = 1.f / Sound::FadeFrames;
-    const bool closing = closing_;
-    for (int frame = 0; frame < frames; ++frame) {
-        level_ = closing ? std::max(level_ - Step, 0.f) : std::min(level_ + Step, 1.f);
-        if (level_ == 1)
-            break;
-        mixed[frame * Channels] *= level_;
-        mixed[frame * Channels + 1] *= level_;
-    }
-    shut_ = closing && level_ == 0;
 }
 
 } // namespace audio

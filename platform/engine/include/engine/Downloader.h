@@ -45,6 +45,10 @@ public:
         std::size_t maxConcurrentTasks = 6;
         /// Allowed for connecting, and for each standstill after that.
         double timeoutSeconds = 45;
+        /// A download that, once connected, brings fewer than this many bytes a second over a stretch of
+        /// `slowSeconds` fails as a broken transfer; 0 never does.
+        std::int64_t minBytesPerSecond = 0;
+        double slowSeconds = 0;
         std::string temporarySuffix = ".tmp";
     };
 

@@ -101,6 +101,11 @@ const std::vector<std::string>& ZipReader::getEntryNames() const {
     return archive_->names;
 }
 
+std::size_t ZipReader::getDeclaredSize(const std::string& name) const {
+    const auto found = archive_->entries.find(name);
+    return found == archive_->entries.end() ? 0 : found->second.declaredSize;
+}
+
 std::optional<std::string> ZipReader::read(const std::string& name, std::size_t maxBytes) {
     const auto found = archive_->entries.find(name);
     if (found == archive_->entries.end())

@@ -24,7 +24,9 @@ public:
         : Transfer({.route = network::routeTo(source),
                     .connectTimeout = state->hints.timeoutSeconds,
                     .readTimeout = state->hints.timeoutSeconds,
-                    .maxBytes = maxBytes}),
+                    .maxBytes = maxBytes,
+                    .minBytesPerSecond = state->hints.minBytesPerSecond,
+                    .slowSeconds = state->hints.slowSeconds}),
           state_(std::move(state)) {}
 
     ~FileTransfer() override { discardFile(); }

@@ -15,6 +15,7 @@ struct Settings {
     std::mutex mutex;
     std::string trustedCertificates;
     std::map<std::string, std::string> aliases;
+    Clock clock;
 };
 
 Settings& settings() {
@@ -32,6 +33,16 @@ void setTrustedCertificates(const std::string& pemFile) {
 void setAlias(const std::string& alias, const std::string& target) {
     const std::lock_guard lock(settings().mutex);
     settings().aliases[alias] = target;
+}
+
+void setClock(Clock clock) {
+    const std::lock_guard lock(settings().mutex);
+    settings().clock = std::move(clock);
+}
+
+std::chrono::steady_clock::time_point now() {
+    const std::lock_guard lock(settings().mutex);
+    return settings().clock ? settings().clock() : std::chrono::steady_clock::now();
 }
 
 std::string findUrlProblem(const std::string& url) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace engine::network {
@@ -12,5 +13,8 @@ struct Route {
 };
 
 Route routeTo(const std::string& url);
+
+/// The time on the clock of `setClock`.
+std::chrono::steady_clock::time_point now();
 
 } // namespace engine::network

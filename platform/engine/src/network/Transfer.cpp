@@ -15,6 +15,10 @@ std::string describeSize(std::int64_t bytes) {
     return bytes % MiB == 0 ? std::to_string(bytes / MiB) + " MiB" : std::to_string(bytes) + " bytes";
 }
 
+std::string describeSeconds(double seconds) {
+    return std::to_string(static_cast<long>(seconds)) + " seconds";
+}
+
 bool isLoopback(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
     char* found = nullptr;
@@ -95,7 +99,10 @@ void Transfer::setCallbacks() {
 void Transfer::end(CURLcode code) {
     Outcome outcome;
     outcome.transportCode = tooLarge_ ? CURLE_FILESIZE_EXCEEDED : code;
-    if (outcome.transportCode == CURLE_FILESIZE_EXCEEDED) {
+    if (tooSlow_) {
+        outcome.error = "The transfer was stopped: fewer than " + std::to_string(request_.minBytesPerSecond) +
+                        " bytes a second came for " + describeSeconds(request_.slowSeconds) + ".";
+    } else if (outcome.transportCode == CURLE_FILESIZE_EXCEEDED) {
         outcome.error = "The transfer was stopped: the reply is larger than " + describeSize(request_.maxBytes) +
                         ", the most that it may be.";
     } else if (code != CURLE_OK) {
@@ -109,8 +116,22 @@ void Transfer::end(CURLcode code) {
     finish(outcome);
 }
 
-bool Transfer::hasStalled() const {
-    return connected_ && Clock::now() - lastActivity_ > std::chrono::duration<double>(request_.readTimeout);
+bool Transfer::hasStalled() {
+    if (!connected_)
+        return false;
+    const auto now = network::now();
+    return now - lastActivity_ > std::chrono::duration<double>(request_.readTimeout) || isTooSlow(now);
+}
+
+bool Transfer::isTooSlow(Clock::time_point now) {
+    if (request_.minBytesPerSecond <= 0 || now - paceStart_ < std::chrono::duration<double>(request_.slowSeconds))
+        return false;
+    // A trickle restarts the read time-out with every byte; only the bytes of a whole stretch tell it apart.
+    tooSlow_ = static_cast<double>(bytesMoved_ - paceBytes_) <
+               static_cast<double>(request_.minBytesPerSecond) * request_.slowSeconds;
+    paceStart_ = now;
+    paceBytes_ = bytesMoved_;
+    return tooSlow_;
 }
 
 int Transfer::getStatus() const {
@@ -130,7 +151,8 @@ std::size_t Transfer::onData(char* data, std::size_t size, std::size_t count, vo
 int Transfer::onConnected(void* self, char*, char*, int, int) {
     auto& transfer = *static_cast<Transfer*>(self);
     transfer.connected_ = true;
-    transfer.lastActivity_ = Clock::now();
+    transfer.lastActivity_ = transfer.paceStart_ = network::now();
+    transfer.paceBytes_ = transfer.bytesMoved_;
     return CURL_PREREQFUNC_OK;
 }
 
@@ -138,7 +160,7 @@ int Transfer::onProgress(void* self, curl_off_t expected, curl_off_t received, c
     auto& transfer = *static_cast<Transfer*>(self);
     if (received + sent != transfer.bytesMoved_) {
         transfer.bytesMoved_ = received + sent;
-        transfer.lastActivity_ = Clock::now();
+        transfer.lastActivity_ = network::now();
         if (isSuccess(transfer.getStatus()))
             transfer.progress(received, expected);
     }

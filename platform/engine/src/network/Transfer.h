@@ -26,6 +26,9 @@ public:
         double readTimeout = 0;
         /// A reply that grows past this fails with CURLE_FILESIZE_EXCEEDED, as soon as that is known.
         std::int64_t maxBytes = 0;
+        /// Once connected, a transfer that moves fewer bytes than this in any `slowSeconds` has stalled; 0 never.
+        std::int64_t minBytesPerSecond = 0;
+        double slowSeconds = 0;
     };
 
     struct Outcome {
@@ -47,7 +50,8 @@ public:
     void end(CURLcode code);
 
     CURL* getHandle() const { return handle_.get(); }
-    bool hasStalled() const;
+    /// True once nothing has moved for the read time-out, or too little for the pace that the request asks.
+    bool hasStalled();
 
     void requestCancel() { cancelled_ = true; }
     bool isCancelled() const { return cancelled_; }
@@ -62,6 +66,7 @@ protected:
 private:
     using Clock = std::chrono::steady_clock;
 
+    bool isTooSlow(Clock::time_point now);
     template <typename Value>
     void set(CURLoption option, Value value) {
         curl_easy_setopt(handle_.get(), option, value);
@@ -83,6 +88,10 @@ private:
     bool connected_ = false;
     curl_off_t bytesMoved_ = 0;
     Clock::time_point lastActivity_;
+    /// Where the current stretch of the pace check began.
+    Clock::time_point paceStart_;
+    curl_off_t paceBytes_ = 0;
+    bool tooSlow_ = false;
     char errorText_[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{nullptr, curl_easy_cleanup};

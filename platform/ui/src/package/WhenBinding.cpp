@@ -1,6 +1,7 @@
 #include "package/WhenBinding.h"
 
 #include "ui/Component.h"
+#include "ui/InstantChange.h"
 
 namespace ui {
 
@@ -70,7 +71,7 @@ void WhenBinding::change(Slot& slot, const Value& value, const Element::Tweening
     if (const auto running = std::exchange(slot.tween, nullptr))
         running->kill();
     const float seconds = tweening.delay + tweening.seconds;
-    if (seconds <= 0 || !slot.property->blends || !target_.isOnStage()) {
+    if (seconds <= 0 || !slot.property->blends || !target_.isOnStage() || InstantChange::isActive()) {
         show(slot, value);
         return;
     }

@@ -1,0 +1,122 @@
+#include "audio/Connection.h"
+
+#include "audio/Device.h"
+#include "support/SoundServer.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <juce_events/juce_events.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Counts the blocks the connection renders.
+class Blocks {
+public:
+    explicit Blocks(audio::Connection& connection) : connection_(connection) {
+        connection.start([this](const float**, int, float**, int, int) { ++count_; });
+    }
+    ~Blocks() { connection_.stop(); }
+
+    /// Whether `count` more blocks come within `patience`, however busy the machine.
+    bool more(int count, std::chrono::seconds patience = 20s) const {
+        const int from = count_;
+        const auto giveUp = std::chrono::steady_clock::now() + patience;
+        while (count_ < from + count && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(1ms);
+        return count_ >= from + count;
+    }
+
+private:
+    audio::Connection& connection_;
+    std::atomic<int> count_ = 0;
+};
+
+template <typename Condition>
+bool within(std::chrono::seconds patience, Condition condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    while (!condition() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(10ms);
+    return condition();
+}
+
+/// ALSA's default device is the sound server, through ALSA's plug-in, as on a desktop.
+void routeAlsaThroughTheServer(const test::TempFolder& folder) {
+    setenv("ALSA_CONFIG_PATH", folder.write("asound.conf", "pcm.!default { type pulse }\n").c_str(), 1);
+    setenv("JACK_DEFAULT_SERVER", "no-such-server", 1);
+}
+
+TEST(ServerConnection, AServerThatTakesTheConnectionAndNeverAnswersIsLeftAloneAfterTheBound) {
+    const test::TempFolder folder;
+    const test::SilentServer wedged(folder.path("native"));
+    setenv("PULSE_SERVER", ("unix:" + folder.path("native")).c_str(), 1);
+    routeAlsaThroughTheServer(folder);
+    const juce::ScopedJuceInitialiser_GUI juce;
+    audio::setDeviceOptions({});
+
+    const auto connection = audio::Connection::open(1, 2);
+    EXPECT_THAT(audio::silenceNotice(), testing::StartsWith("No sound, because the sound server did not answer"));
+    // One try, neither again without the microphone nor through ALSA's plug-in.
+    EXPECT_EQ(wedged.taken(), 1);
+    EXPECT_TRUE(Blocks(*connection).more(10));
+}
+
+TEST(ServerConnection, AReconnectGivesUpAServerThatNeverAnswersAndFindsOneThatComesUp) {
+    test::SoundServer server;
+    audio::setDeviceOptions({});
+    const auto connection = audio::Connection::open(0, 2);
+    const Blocks blocks(*connection);
+    ASSERT_TRUE(server.hasPlayer());
+
+    server.kill();
+    {
+        const test::SilentServer wedged(server.socket());
+        // Long before the client library's own 30 s.
+        EXPECT_TRUE(within(20s, [&] { return wedged.givenUp() >= 1; }));
+        EXPECT_TRUE(blocks.more(100));
+    }
+    server.start();
+    EXPECT_TRUE(within(20s, [&] { return server.hasPlayer(); }));
+}
+
+TEST(ServerConnection, RendersOnThroughAnOutageWhileTheConsoleTakesNothing) {
+    test::SoundServer server;
+    audio::setDeviceOptions({});
+    const auto connection = audio::Connection::open(0, 2);
+    const Blocks blocks(*connection);
+
+    // The console is a pipe that nobody reads, and full. Once it is read, the line may still be on its way as it
+    // closes.
+    signal(SIGPIPE, SIG_IGN);
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_NONBLOCK), 0);
+    const std::string filler(4096, 'x');
+    while (write(ends[1], filler.data(), filler.size()) > 0) {
+    }
+    fcntl(ends[1], F_SETFL, 0);
+    const int console = dup(STDERR_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+
+    // The connection says that the server went away.
+    server.kill();
+    EXPECT_TRUE(blocks.more(100));
+
+    dup2(console, STDERR_FILENO);
+    close(console);
+    close(ends[1]);
+    char bytes[4096];
+    while (read(ends[0], bytes, sizeof bytes) > 0) {
+    }
+    close(ends[0]);
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "support/SoundServer.h"
+
+#include "support/Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+extern char** environ;
+
+namespace test {
+
+SoundServer::SoundServer() {
+    setenv("PULSE_SERVER", address().c_str(), 1);
+    start();
+}
+
+void SoundServer::start() {
+    const std::string environment = "XDG_RUNTIME_DIR=" + folder_.path() + " HOME=" + folder_.path();
+    const auto started = shell(environment + " pulseaudio -D -n --exit-idle-time=-1 --use-pid-file=yes " +
+                               "-L 'module-native-protocol-unix socket=" + socket() + "' " +
+                               "-L 'module-null-sink sink_name=out rate=48000 norewinds=1'");
+    ASSERT_EQ(started.status, 0) << started.output;
+}
+
+void SoundServer::kill() {
+    std::ifstream file(folder_.path("pulse/pid"));
+    pid_t pid = 0;
+    if (file >> pid && pid > 0) {
+        ::kill(pid, SIGKILL);
+        shell("while kill -0 " + std::to_string(pid) + " 2>/dev/null; do :; done");
+    }
+    std::remove(folder_.path("pulse/pid").c_str());
+}
+
+bool SoundServer::hasPlayer() const {
+    return !shell("pactl --server=" + address() + " list short sink-inputs").output.empty();
+}
+
+SoundServer::Ear::Ear(const SoundServer& server) {
+    int ends[2];
+    if (pipe(ends) != 0)
+        return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    const std::string device = "--device=out.monitor";
+    const std::string address = "--server=" + server.address();
+    const char* arguments[] = {"parec",        device.c_str(), address.c_str(),     "--raw", "--format=s16le",
+                               "--rate=48000", "--channels=1", "--latency-msec=10", nullptr};
+    if (posix_spawnp(&pid_, "parec", &actions, nullptr, const_cast<char**>(arguments), environ) != 0)
+        pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    input_ = ends[0];
+    read(1);
+}
+
+SoundServer::Ear::~Ear() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    close(input_);
+}
+
+float SoundServer::Ear::loudest(int frames, float enough) {
+    float peak = 0;
+    for (int heard = 0; heard < frames && peak < enough;) {
+        const int count = read(std::min<int>(Chunk, frames - heard));
+        if (count == 0)
+            break;
+        for (int index = 0; index < count; ++index)
+            peak = std::max(peak, std::abs(chunk_[index] / 32768.f));
+        heard += count;
+    }
+    return peak;
+}
+
+std::vector<float> SoundServer::Ear::listen(int frames) {
+    std::vector<float> heard;
+    while (static_cast<int>(heard.size()) < frames) {
+        const int count = read(std::min<int>(Chunk, frames - static_cast<int>(heard.size())));
+        if (count == 0)
+            break;
+        for (int index = 0; index < count; ++index)
+            heard.push_back(chunk_[index] / 32768.f);
+    }
+    return heard;
+}
+
+int SoundServer::Ear::read(int frames) {
+    const auto bytes = ::read(input_, chunk_.data(), static_cast<std::size_t>(frames) * sizeof(std::int16_t));
+    return bytes > 0 ? static_cast<int>(bytes / static_cast<ssize_t>(sizeof(std::int16_t))) : 0;
+}
+
+SilentServer::SilentServer(const std::string& path) : path_(path) {
+    std::remove(path.c_str());
+    listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    EXPECT_EQ(bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    EXPECT_EQ(listen(listener_, 16), 0);
+    EXPECT_EQ(pipe(wake_), 0);
+    thread_ = std::thread([this] { run(); });
+}
+
+SilentServer::~SilentServer() {
+    [[maybe_unused]] const auto written = write(wake_[1], "x", 1);
+    thread_.join();
+    close(wake_[0]);
+    close(wake_[1]);
+    close(listener_);
+    std::remove(path_.c_str());
+}
+
+void SilentServer::run() {
+    std::vector<pollfd> watched{{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+    while (poll(watched.data(), watched.size(), -1) > 0 && !(watched[0].revents & POLLIN)) {
+        for (std::size_t index = 2; index < watched.size(); ++index) {
+            char bytes[4096];
+            // Whatever the client says goes unanswered; an end means it gave up.
+            if ((watched[index].revents & (POLLIN | POLLHUP)) && read(watched[index].fd, bytes, sizeof bytes) <= 0) {
+                close(watched[index].fd);
+                watched[index].fd = -1;
+                ++givenUp_;
+            }
+        }
+        if (watched[1].revents & POLLIN) {
+            watched.push_back({accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC), POLLIN, 0});
+            ++taken_;
+        }
+        std::erase_if(watched, [](const pollfd& entry) { return entry.fd < 0; });
+    }
+    for (std::size_t index = 2; index < watched.size(); ++index)
+        close(watched[index].fd);
+}
+
+} // namespace test

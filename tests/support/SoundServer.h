@@ -1,0 +1,81 @@
+#pragma once
+
+#include "support/TempFolder.h"
+
+#include <sys/types.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace test {
+
+/// A sound server of the test's own, playing into a sink that nobody hears, whose monitor the test records. It is the
+/// process's server while it lives.
+class SoundServer {
+public:
+    SoundServer();
+    ~SoundServer() { kill(); }
+
+    std::string address() const { return "unix:" + socket(); }
+    std::string socket() const { return folder_.path("native"); }
+
+    /// Returns once the server answers.
+    void start();
+    /// As a crash would.
+    void kill();
+
+    /// Whether a client is playing into the sink.
+    bool hasPlayer() const;
+
+    /// Records the sink's monitor from the first block it hands over, so that what `play` starts is heard whole.
+    class Ear {
+    public:
+        explicit Ear(const SoundServer& server);
+        ~Ear();
+
+        /// The loudest sample in the next `frames` of what the sink played, or before that the first over `enough`.
+        float loudest(int frames, float enough = 1);
+        /// The next `frames` of what the sink played, fewer should it stop.
+        std::vector<float> listen(int frames);
+
+    private:
+        static constexpr int Chunk = 1024;
+
+        int read(int frames);
+
+        pid_t pid_ = 0;
+        int input_ = -1;
+        std::array<std::int16_t, Chunk> chunk_{};
+    };
+
+private:
+    TempFolder folder_;
+};
+
+/// A server that takes every connection at `path` and never answers, as a wedged one does.
+class SilentServer {
+public:
+    explicit SilentServer(const std::string& path);
+    /// Closes the connections it holds.
+    ~SilentServer();
+
+    /// Connections taken so far, and those of them that the client has given up.
+    int taken() const { return taken_; }
+    int givenUp() const { return givenUp_; }
+
+private:
+    void run();
+
+    std::string path_;
+    int listener_ = -1;
+    int wake_[2] = {-1, -1};
+    std::atomic<int> taken_ = 0;
+    std::atomic<int> givenUp_ = 0;
+    std::thread thread_;
+};
+
+} // namespace test
