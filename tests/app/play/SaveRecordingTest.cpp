@@ -7,10 +7,14 @@
 #include "Scenes/VLSaveRecordScene.h"
 #include "UI/VLLoadComponent.h"
 #include "UI/VLRangeSelectionComponent.h"
+#include "support/FileModes.h"
 #include "support/FileSizeLimit.h"
 #include "support/Shell.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 using test::Clip;
 using test::Ui;
@@ -167,6 +171,35 @@ TEST_F(SaveRecording, OnlyAYesReplacesARecording) {
     app.step();
     EXPECT_NEAR(Clip::read(older).seconds(), 3, 0.05);
     EXPECT_EQ(VLBaseScene::running(), &scene());
+}
+
+TEST_F(SaveRecording, ARecordingReplacedWholeOrNotAtAll) {
+    const std::string older = VLDirectory::getWritablePath("Recordings/Take.flac", true);
+    VLFile::writeString("older", older);
+    // What stands in the way of the description's rename: a folder with something in it.
+    std::filesystem::create_directories(app.path("Recordings/Take.json/inside"));
+    record();
+    saveAs("Take");
+    Ui::tap("btn0");
+    app.step();
+    EXPECT_TRUE(shows("The recording could not be saved. It may be empty, or the disk may be full."));
+    EXPECT_TRUE(VLFile::readString(older) == "older");
+    EXPECT_TRUE(VLFile::exists(app.path("TempFiles/recordTemp.flac")));
+}
+
+TEST_F(SaveRecording, AnUnreadableFolderIsBlamedAndNotTheTakeOrTheDisk) {
+    record();
+    const std::string folder = app.path("Recordings");
+    std::filesystem::create_directories(folder);
+    const test::HeldToFileModes asAUser;
+    ASSERT_EQ(chmod(folder.c_str(), 0), 0);
+    saveAs("Take");
+    EXPECT_TRUE(shows("The recordings folder cannot be read, so nothing was saved. The take is kept."));
+    Ui::tap("btn0");
+    chmod(folder.c_str(), 0755);
+    EXPECT_THAT(saved(), testing::IsEmpty());
+    saveAs("Take");
+    EXPECT_THAT(saved(), testing::UnorderedElementsAre("Take.flac", "Take.json"));
 }
 
 TEST_F(SaveRecording, APinchZoomsADragScrollsAndAHandleOnlyCrops) {
