@@ -8,6 +8,7 @@
 #include "Audio/VLMemoryPlayer.h"
 #include "Audio/VLWaveform.h"
 #include "Components/Menu/KRVNavigationHeader.h"
+#include "Components/SharedActions.h"
 #include "Managers/VLPadsApi.h"
 #include "Managers/VLPadsAppManager.h"
 #include "Managers/VLPadsFileManager.h"
@@ -23,7 +24,6 @@
 #include "Models/VLPadsKit.h"
 #include "Models/VLSoundFile.h"
 #include "Services/VLLoadingView.h"
-#include "Services/VLShare.h"
 #include "Strategies/VLPadsAppStrategy.h"
 #include "UI/VLAlertComponent.h"
 #include "UI/VLLoadComponent.h"
@@ -293,7 +293,7 @@ bool VLSaveRecordScene::saveFile() {
 
 void VLSaveRecordScene::share() {
     VL_TRACE();
-    VLShare::shareFile(getOutputFilePath());
+    pads::SharedActions::shareRecording(getOutputFilePath());
 }
 
 void VLSaveRecordScene::quitScene() {

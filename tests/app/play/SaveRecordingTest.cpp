@@ -3,6 +3,7 @@
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
+#include "Misc/VLLocalization.h"
 #include "PlayScreen.h"
 #include "Scenes/VLSaveRecordScene.h"
 #include "UI/VLLoadComponent.h"
@@ -119,6 +120,17 @@ TEST_F(SaveRecording, TheCroppedPartIsPreviewedSavedAndShared) {
         app.step(2);
     }
     EXPECT_EQ(Ui::text("listSongs.0.titleSubCategory"), "Só o fim");
+}
+
+TEST_F(SaveRecording, AShareThatNoProgramTakesIsToldAfterTheSave) {
+    record();
+    // The desktop's opener ends with 3 when nothing handles a folder.
+    app.java.answer("Desktop.start", "3", "xdg-open");
+    saveAs("Unshared", "btnSaveAndShare");
+    app.step();
+    EXPECT_THAT(saved(), testing::UnorderedElementsAre("Unshared.flac", "Unshared.json"));
+    EXPECT_TRUE(shows(VLLocalization::get("app.screen.recordings.share_failed")));
+    EXPECT_THAT(app.java.history(), testing::Contains(testing::HasSubstr("No program took the recording")));
 }
 
 TEST_F(SaveRecording, LeadsBackToPadsThatStandInTheirPlace) {
