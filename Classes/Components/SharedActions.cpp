@@ -2,9 +2,11 @@
 
 #include "Managers/VLPadsApi.h"
 #include "Managers/VLPadsAppManager.h"
+#include "Misc/VLDebug.h"
 #include "Misc/VLLocalization.h"
 #include "Models/VLPadsKit.h"
 #include "Services/VLLoadingView.h"
+#include "Services/VLShare.h"
 #include "UI/VLAlertComponent.h"
 
 namespace pads {
@@ -25,6 +27,19 @@ VLActionSheetButton SharedActions::createUploadTutorialAction(VLPadsKit* kit) {
                 VLLoadingView::show("");
                 VLPadsAppManager::shared()->getApi()->uploadTutorial(kit, reportUpload);
             }};
+}
+
+void SharedActions::shareRecording(const std::string& path, std::function<void()> shared) {
+    // The player must hear of a failure even when the screen that asked has gone.
+    VLShare::shareFile(path, {}, [tag = VL_TAG, shared = std::move(shared)](bool taken) {
+        if (!taken) {
+            VLDebug::error(tag, "No program took the recording to share it.", true);
+            return VLAlertComponent::showMessage(VLLocalization::get("app.messages.error"),
+                                                 VLLocalization::get("app.screen.recordings.share_failed"));
+        }
+        if (shared)
+            shared();
+    });
 }
 
 } // namespace pads

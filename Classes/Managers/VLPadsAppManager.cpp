@@ -265,7 +265,7 @@ VLStagedUnzip::Options VLPadsAppManager::getKitArchiveOptions(VLPadsKit* kit) co
         .name = [held, paths](const std::string& entry) { return paths->getArchiveEntryPath(held, entry); },
         .accept =
             [held, parser] {
-                if (parser->isWhole(held))
+                if (parser->parseAndCheckWhole(held))
                     return VLZip::Failure::None;
                 // Sounds that would all load but for their length are too large, not damaged.
                 const bool tooLong = parser->canRead(held) && !held->pads.empty() &&

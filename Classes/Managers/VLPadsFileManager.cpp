@@ -19,26 +19,42 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 namespace {
 
-/// The description may name any path; only its extension is believed. Empty when it has none.
+/// The description may name any path; only its extension is believed, in lower case as it is saved, or else as the
+/// description has it. Empty when it has none.
 std::string audioPathOf(const VLSoundFile* recording) {
-    const std::string extension = engine::FileUtils::getFileExtension(VLPath::lastComponent(recording->getFilePath()));
+    const std::string fileName = VLPath::lastComponent(recording->getFilePath());
+    const std::string extension = engine::FileUtils::getFileExtension(fileName);
     if (extension.empty())
         return {};
-    return VLPadsAppManager::shared()->getPathResolver()->getRecordingFilePath(recording->getName(), extension);
+    const VLPadsPathResolver* paths = VLPadsAppManager::shared()->getPathResolver();
+    const std::string saved = paths->getRecordingFilePath(recording->getName(), extension);
+    const std::string stored =
+        paths->getRecordingFilePath(recording->getName(), fileName.substr(fileName.size() - extension.size()));
+    return VLFile::exists(saved) || !VLFile::exists(stored) ? saved : stored;
 }
 
-/// What the app saves or has migrated a recording's audio as.
+/// What the app saves or has migrated a recording's audio as, in lower case.
 bool isAudioExtension(const std::string& extension) {
     for (const char* audio : {".flac", ".wav", ".m4a", ".ogg", ".mp3"}) {
         if (extension == audio)
             return true;
     }
     return false;
+}
+
+/// The day `path` was last written, or today when that is not known.
+std::string dateOf(const std::string& path) {
+    // Not every file system keeps a creation time, and a recording is not written to again.
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? VLDateTimeFormatter::date(status.st_mtime)
+                                            : VLDateTimeFormatter::currentDate();
 }
 
 /// Half of a kit's folder could pass for a whole kit, so it leaves its place before it is emptied.
@@ -63,45 +79,66 @@ void VLPadsFileManager::deleteKit(VLKit* kit) const {
     VLEventBus::shared()->post(velmolib::Event::DbUpdated{});
 }
 
-std::vector<engine::RefPtr<VLDeviceSound>> VLPadsFileManager::getRecordings() const {
+std::vector<engine::RefPtr<VLDeviceSound>> VLPadsFileManager::describeAndListRecordings() const {
     const VLPadsPathResolver* paths = VLPadsAppManager::shared()->getPathResolver();
-    std::vector<engine::RefPtr<VLDeviceSound>> recordings;
-    // By file name, as both lists are of one folder.
-    std::set<std::string> describedAudio;
-    std::set<std::string> usedDescriptions;
+    // By file name, as all are of one folder: the audio listed, and the descriptions that read as one.
+    std::set<std::string> listedAudio;
+    std::set<std::string> readDescriptions;
+    // A take's own description is believed before one that names it from another file.
+    std::vector<engine::RefPtr<VLSoundFile>> own;
+    std::vector<engine::RefPtr<VLSoundFile>> others;
     for (const std::string& path : paths->getRecordingsPath()) {
         rapidjson::Document description;
         if (!VLJson::parseFile(path, description))
             continue;
-        VLSoundFile* recording = VLRecordingParser().parse(description);
-        recording->setFilePath(audioPathOf(recording));
-        if (VLPath::isPlainFileName(recording->getName()) && VLFile::exists(recording->getFilePath())) {
-            recordings.emplace_back(recording);
-            describedAudio.insert(VLPath::lastComponent(recording->getFilePath()));
-            usedDescriptions.insert(VLPath::lastComponent(path));
+        const engine::RefPtr<VLSoundFile> recording(VLRecordingParser().parse(description));
+        readDescriptions.insert(VLPath::lastComponent(path));
+        if (VLPath::isPlainFileName(recording->getName()))
+            (VLPath::lastComponent(path) == recording->getName() + ".json" ? own : others).push_back(recording);
+    }
+    std::vector<engine::RefPtr<VLDeviceSound>> recordings;
+    for (const auto* described : {&own, &others}) {
+        for (const auto& recording : *described) {
+            recording->setFilePath(audioPathOf(recording));
+            if (VLFile::exists(recording->getFilePath()) &&
+                listedAudio.insert(VLPath::lastComponent(recording->getFilePath())).second)
+                recordings.emplace_back(recording);
         }
     }
 
-    // A description that is damaged or lost must not hide the recording itself.
+    // A description that is damaged or lost must not hide the recording itself, nor audio that does not decode.
     for (const std::string& audio : engine::FileUtils::shared()->listFiles(paths->getRecordingsFolderPath())) {
+        const std::string fileName = VLPath::lastComponent(audio);
         const std::string name = VLPath::fileNameWithoutExtension(audio);
-        const std::string extension = engine::FileUtils::getFileExtension(audio);
-        if (!isAudioExtension(extension) || describedAudio.contains(VLPath::lastComponent(audio)) ||
-            !VLPath::isPlainFileName(name) || VLPath::lastComponent(audio) != name + extension)
+        const std::string extension = fileName.substr(std::min(name.size(), fileName.size()));
+        if (!isAudioExtension(engine::FileUtils::getFileExtension(extension)) || name + extension != fileName ||
+            !VLPath::isPlainFileName(name) || listedAudio.contains(fileName) || !VLFile::exists(audio))
             continue;
-        const engine::RefPtr<VLSoundFile> recording =
-            describeAudio(name, paths->getRecordingFilePath(name, extension), audio);
-        if (!recording)
-            continue;
-        // One that names other audio stays as it is.
-        const std::string description = paths->getRecordingJsonPath(name);
+        const std::string path = paths->getRecordingFilePath(name, extension);
+        engine::RefPtr<VLSoundFile> recording = describeAudio(name, path, audio);
         auto document = VLJson::document();
-        if (!usedDescriptions.contains(VLPath::lastComponent(description)) &&
-            !VLJson::save(VLRecordingParser().toJson(recording, document), description))
+        if (!recording) {
+            // Listed without a length, and not described: only audio that decodes is.
+            recording = engine::makeRef<VLSoundFile>();
+            recording->setName(name);
+            recording->setFilePath(path);
+            recording->setDate(dateOf(audio));
+        } else if (const std::string description = paths->getRecordingJsonPath(name);
+                   // One there that names other audio stays as it is.
+                   !readDescriptions.contains(VLPath::lastComponent(description)) &&
+                   !VLJson::save(VLRecordingParser().toJson(recording, document), description)) {
             VLDebug::error("VLPadsFileManager", "Could not describe " + audio + " again.");
+        }
         recordings.emplace_back(recording);
     }
     return recordings;
+}
+
+bool VLPadsFileManager::canReadRecordings() const {
+    std::error_code error;
+    std::filesystem::directory_iterator(VLPadsAppManager::shared()->getPathResolver()->getRecordingsFolderPath(),
+                                        error);
+    return !error || error == std::errc::no_such_file_or_directory;
 }
 
 engine::RefPtr<VLSoundFile> VLPadsFileManager::describeAudio(const std::string& name, const std::string& audio,
@@ -109,13 +146,10 @@ engine::RefPtr<VLSoundFile> VLPadsFileManager::describeAudio(const std::string& 
     const auto seconds = VLJuceHelper::getDuration(audio);
     if (!seconds)
         return nullptr;
-    // Not every file system keeps a creation time, and a recording is not written to again.
-    struct stat status {};
     const auto recording = engine::makeRef<VLSoundFile>();
     recording->setName(name);
     recording->setFilePath(audio);
-    recording->setDate(stat(datedBy.c_str(), &status) == 0 ? VLDateTimeFormatter::date(status.st_mtime)
-                                                           : VLDateTimeFormatter::currentDate());
+    recording->setDate(dateOf(datedBy));
     recording->setDuration(VLDateTimeFormatter::fromMillis(static_cast<float>(*seconds)));
     return recording;
 }

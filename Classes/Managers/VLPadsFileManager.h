@@ -14,10 +14,13 @@ class VLPadsFileManager {
 public:
     /// Removes the kit's folder, and a user kit's record too. Posts `velmolib::Event::DbUpdated`.
     void deleteKit(VLKit* kit) const;
-    /// The saved recordings, each a `VLSoundFile` with the path of its audio in the recordings folder. Leaves out those
-    /// whose description names no plain file name or audio that is not there. Audio that no description names is listed
-    /// too, once it decodes, and its description is written again from it.
-    std::vector<engine::RefPtr<VLDeviceSound>> getRecordings() const;
+    /// The saved recordings, each a `VLSoundFile` with the path of its audio in the recordings folder, each audio file
+    /// once. Leaves out descriptions that name no plain file name, or audio that is not there or is listed already: a
+    /// take's own description comes before another that names it. Audio that no description names is listed too, and
+    /// when it decodes its description is written again from it; when it does not, it is listed without a duration.
+    std::vector<engine::RefPtr<VLDeviceSound>> describeAndListRecordings() const;
+    /// False when the recordings folder is there but cannot be listed, which then shows no recordings.
+    bool canReadRecordings() const;
     /// A recording's description made from its audio alone: the day `datedBy` was last written and the audio's length.
     /// Null when the audio does not decode.
     static engine::RefPtr<VLSoundFile> describeAudio(const std::string& name, const std::string& audio,

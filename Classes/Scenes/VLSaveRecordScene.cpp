@@ -8,8 +8,10 @@
 #include "Audio/VLMemoryPlayer.h"
 #include "Audio/VLWaveform.h"
 #include "Components/Menu/KRVNavigationHeader.h"
+#include "Components/SharedActions.h"
 #include "Managers/VLPadsApi.h"
 #include "Managers/VLPadsAppManager.h"
+#include "Managers/VLPadsFileManager.h"
 #include "Managers/VLPadsPathResolver.h"
 #include "Misc/VLDateTimeFormatter.h"
 #include "Misc/VLDebug.h"
@@ -22,7 +24,6 @@
 #include "Models/VLPadsKit.h"
 #include "Models/VLSoundFile.h"
 #include "Services/VLLoadingView.h"
-#include "Services/VLShare.h"
 #include "Strategies/VLPadsAppStrategy.h"
 #include "UI/VLAlertComponent.h"
 #include "UI/VLLoadComponent.h"
@@ -32,6 +33,9 @@
 #include "ui/Button.h"
 #include "ui/TextInput.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 
@@ -46,6 +50,28 @@ VLPadsPathResolver& paths() {
 
 void showAlert(const char* titleKey, const char* descriptionKey) {
     VLAlertComponent::showMessage(VLLocalization::get(titleKey), VLLocalization::get(descriptionKey));
+}
+
+/// Renames the audio and then its description over their targets, or neither: when the second rename fails, the
+/// older audio there comes back. False, with nothing moved, also when the older audio cannot be kept aside meanwhile.
+bool renameTogether(const std::string& audio, const std::string& audioTarget, const std::string& description,
+                    const std::string& descriptionTarget) {
+    // A second name for the older audio, in the same file system, costs no room on the disk.
+    const std::string older = VLDirectory::getTemp("older.flac");
+    VLFile::remove(older);
+    errno = 0;
+    const bool hasOlder =
+        link(audioTarget.c_str(), older.c_str()) == 0 || (errno != ENOENT && VLFile::copy(audioTarget, older));
+    if (!hasOlder && VLFile::exists(audioTarget))
+        return false;
+    bool renamed = std::rename(audio.c_str(), audioTarget.c_str()) == 0;
+    if (renamed && std::rename(description.c_str(), descriptionTarget.c_str()) != 0) {
+        renamed = false;
+        if (hasOlder ? std::rename(older.c_str(), audioTarget.c_str()) != 0 : !VLFile::remove(audioTarget))
+            VLDebug::error(VL_TAG, "The older recording could not be put back: " + audioTarget);
+    }
+    VLFile::remove(older);
+    return renamed;
 }
 
 } // namespace
@@ -189,6 +215,11 @@ std::string VLSaveRecordScene::getOutputFilePath() const {
 void VLSaveRecordScene::save(const Done& done) {
     VLDebug::log(VL_TAG, "BEGIN", true);
     stopAudio();
+    // Neither the name nor the disk is at fault then, and what is in the folder cannot be seen to be replaced.
+    if (!VLPadsAppManager::shared()->getFileManager()->canReadRecordings()) {
+        showAlert("app.messages.error", "app.screen.save_recording.folder_unreadable");
+        return done(false);
+    }
     checkNameInput([this, done](bool accepted) {
         if (!accepted)
             return done(false);
@@ -239,26 +270,30 @@ bool VLSaveRecordScene::saveFile() {
     recording->setDuration(VLDateTimeFormatter::fromMillis(static_cast<float>(player_->getRangeDuration(range))));
     auto document = VLJson::document();
 
-    // Both files are made aside and then renamed, the audio first: a recording is listed by its description.
+    // Both files are made aside and then renamed together.
     const std::string audio = VLDirectory::getTemp("recording.flac");
     const std::string description = VLDirectory::getTemp("recording.json");
     VLAudioTransform* transform = VLAudioTransform::create(paths().getTempRecordFilePath(), audio);
     // A take that stops, or is cropped, inside a sound ends as a released pad does, not with a click.
     transform->setFadeOut(VLEnvelope::FadeFrames);
-    const bool saved =
-        transform->apply(range, VLAudioFormat::FLAC) &&
-        VLFlacFile::holdsExactly(audio, range->getEndInSamples() - range->getStartInSamples()) &&
-        VLJson::save(VLRecordingParser().toJson(recording, document), description) &&
-        VLDirectory::create(paths().getRecordingsFolderPath()) &&
-        std::rename(audio.c_str(), recording->getFilePath().c_str()) == 0 &&
-        std::rename(description.c_str(), paths().getRecordingJsonPath(recording->getName()).c_str()) == 0;
-    VLFile::remove(saved ? paths().getTempRecordFilePath() : audio);
+    const bool saved = transform->apply(range, VLAudioFormat::FLAC) &&
+                       VLFlacFile::holdsExactly(audio, range->getEndInSamples() - range->getStartInSamples()) &&
+                       VLJson::save(VLRecordingParser().toJson(recording, document), description) &&
+                       VLDirectory::create(paths().getRecordingsFolderPath()) &&
+                       renameTogether(audio, recording->getFilePath(), description,
+                                      paths().getRecordingJsonPath(recording->getName()));
+    if (saved) {
+        VLFile::remove(paths().getTempRecordFilePath());
+    } else {
+        VLFile::remove(audio);
+        VLFile::remove(description);
+    }
     return saved;
 }
 
 void VLSaveRecordScene::share() {
     VL_TRACE();
-    VLShare::shareFile(getOutputFilePath());
+    pads::SharedActions::shareRecording(getOutputFilePath());
 }
 
 void VLSaveRecordScene::quitScene() {

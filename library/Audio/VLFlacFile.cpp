@@ -1,30 +1,21 @@
 #include "Audio/VLFlacFile.h"
 
+#include "engine/FileUtils.h"
+
+#include <FLAC/metadata.h>
 #include <FLAC/stream_decoder.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 namespace {
-
-/// The stream's marker, the header of its first metadata block and that block, the stream's description.
-constexpr std::string_view Marker = "fLaC";
-constexpr off_t InfoOffset = 8;
-constexpr std::size_t InfoBytes = 34;
-// Within the description: the frame sizes, the frame count (36 bits from the low half of one byte on) and the
-// checksum of the samples, which a cut stream no longer matches. A zero in each means "not known".
-constexpr std::size_t FrameSizes = 4;
-constexpr std::size_t FrameSizesBytes = 6;
-constexpr std::size_t Count = 13;
-constexpr std::size_t Checksum = 18;
-constexpr std::size_t ChecksumBytes = 16;
 
 struct Scan {
     /// What the stream's description says, 0 when it does not know.
@@ -40,6 +31,9 @@ struct Scan {
 
 /// Decodes up to the end or the first damage. Nothing when the file is no FLAC stream.
 std::optional<Scan> scan(const std::string& path) {
+    // The decoder opens what it is given, and would wait on a named pipe for good.
+    if (!engine::FileUtils::shared()->isFileExist(path))
+        return std::nullopt;
     const std::unique_ptr<FLAC__StreamDecoder, decltype(&FLAC__stream_decoder_delete)> decoder(
         FLAC__stream_decoder_new(), FLAC__stream_decoder_delete);
     if (!decoder)
@@ -77,6 +71,27 @@ std::optional<Scan> scan(const std::string& path) {
     return result;
 }
 
+/// Makes the stream's description say that it holds `frames`, and know neither its frame sizes nor the checksum of
+/// its samples, which a cut stream no longer matches. The description keeps its size, so it is written in its place
+/// and needs no room on the disk.
+bool describe(const std::string& path, FLAC__uint64 frames) {
+    const std::unique_ptr<FLAC__Metadata_SimpleIterator, decltype(&FLAC__metadata_simple_iterator_delete)> blocks(
+        FLAC__metadata_simple_iterator_new(), FLAC__metadata_simple_iterator_delete);
+    if (!blocks || !FLAC__metadata_simple_iterator_init(blocks.get(), path.c_str(), false, false) ||
+        FLAC__metadata_simple_iterator_get_block_type(blocks.get()) != FLAC__METADATA_TYPE_STREAMINFO)
+        return false;
+    const std::unique_ptr<FLAC__StreamMetadata, decltype(&FLAC__metadata_object_delete)> description(
+        FLAC__metadata_simple_iterator_get_block(blocks.get()), FLAC__metadata_object_delete);
+    if (!description)
+        return false;
+    FLAC__StreamMetadata_StreamInfo& info = description->data.stream_info;
+    info.total_samples = frames;
+    info.min_framesize = 0;
+    info.max_framesize = 0;
+    std::fill(std::begin(info.md5sum), std::end(info.md5sum), 0);
+    return FLAC__metadata_simple_iterator_set_block(blocks.get(), description.get(), false);
+}
+
 class Descriptor {
 public:
     explicit Descriptor(int value) : value_(value) {}
@@ -104,22 +119,11 @@ bool VLFlacFile::keepWhatDecodes(const std::string& path) {
     if (!found || found->frames == 0)
         return false;
     const Descriptor file(open(path.c_str(), O_RDWR | O_CLOEXEC));
-    const off_t size = file.get() >= 0 ? lseek(file.get(), 0, SEEK_END) : -1;
-    if (found->claimed == found->frames && std::cmp_equal(found->end, size))
-        return true;
-
-    // Only the bytes of the description change, so this needs no room on the disk.
-    std::array<unsigned char, InfoOffset + InfoBytes> head{};
-    if (pread(file.get(), head.data(), head.size(), 0) != std::ssize(head) ||
-        std::string_view(reinterpret_cast<const char*>(head.data()), Marker.size()) != Marker ||
-        (head[4] & 0x7f) != FLAC__METADATA_TYPE_STREAMINFO || head[5] != 0 || head[6] != 0 || head[7] != InfoBytes)
+    struct stat status {};
+    if (file.get() < 0 || fstat(file.get(), &status) != 0)
         return false;
-    unsigned char* const info = head.data() + InfoOffset;
-    std::fill_n(info + FrameSizes, FrameSizesBytes, 0);
-    info[Count] = static_cast<unsigned char>((info[Count] & 0xf0) | (found->frames >> 32 & 0x0f));
-    for (std::size_t byte = 0; byte < 4; ++byte)
-        info[Count + 1 + byte] = static_cast<unsigned char>(found->frames >> (8 * (3 - byte)));
-    std::fill_n(info + Checksum, ChecksumBytes, 0);
-    return pwrite(file.get(), info, InfoBytes, InfoOffset) == static_cast<ssize_t>(InfoBytes) &&
-           ftruncate(file.get(), static_cast<off_t>(found->end)) == 0 && fsync(file.get()) == 0;
+    if (found->claimed == found->frames && std::cmp_equal(found->end, status.st_size))
+        return true;
+    return describe(path, found->frames) && ftruncate(file.get(), static_cast<off_t>(found->end)) == 0 &&
+           fsync(file.get()) == 0;
 }

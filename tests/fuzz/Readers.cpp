@@ -151,7 +151,7 @@ void readTutorial(const std::string& bytes) {
 void readRecordingDescription(const std::string& bytes) {
     store("audio", paths().getRecordingFilePath("Take", ".flac"));
     store(bytes, paths().getRecordingJsonPath("Take"));
-    for (const auto& recording : app().getFileManager()->getRecordings())
+    for (const auto& recording : app().getFileManager()->describeAndListRecordings())
         requireInside(paths().getRecordingsFolderPath() + "/", recording->getFilePath());
 }
 
@@ -160,7 +160,7 @@ void readRecordingDescription(const std::string& bytes) {
 void readTake(const std::string& bytes) {
     VLFile::remove(paths().getRecordingJsonPath("Take"));
     const std::string audio = store(bytes, paths().getRecordingFilePath("Take", ".flac"));
-    for (const auto& recording : app().getFileManager()->getRecordings())
+    for (const auto& recording : app().getFileManager()->describeAndListRecordings())
         requireInside(paths().getRecordingsFolderPath() + "/", recording->getFilePath());
     // A description that no take of the app's has, such as a rate beyond any device's, is not the cut's to mend.
     if (!VLFlacFile::keepWhatDecodes(audio) || !VLJuceHelper::getDuration(audio))

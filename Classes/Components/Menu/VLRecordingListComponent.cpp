@@ -4,5 +4,5 @@
 
 void VLRecordingListComponent::onConstruct() {
     VLDeviceSoundListComponent::onConstruct();
-    setItems(VLPadsAppManager::shared()->getFileManager()->getRecordings());
+    setItems(VLPadsAppManager::shared()->getFileManager()->describeAndListRecordings());
 }

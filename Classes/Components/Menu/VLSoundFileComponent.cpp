@@ -1,11 +1,11 @@
 #include "Components/Menu/VLSoundFileComponent.h"
 
 #include "Analytics/VLAnalyticsEvent.h"
+#include "Components/SharedActions.h"
 #include "Misc/VLDebug.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLLocalization.h"
 #include "Models/VLSoundFile.h"
-#include "Services/VLShare.h"
 #include "UI/VLAlertComponent.h"
 
 using Params = VLSoundFileComponentParams;
@@ -31,13 +31,7 @@ void VLSoundFileComponent::setItem(VLDeviceSound* sound) {
 void VLSoundFileComponent::share() {
     if (!getItem())
         return;
-    // The answer may come after the row has gone, and the player must hear of a failure all the same.
-    VLShare::shareFile(getItem()->getFilePath(), {}, [tag = VL_TAG, onShared = params<Params>().onShared](bool shared) {
-        if (!shared) {
-            VLDebug::error(tag, "No program took the recording to share it.", true);
-            return VLAlertComponent::showMessage(VLLocalization::get("app.messages.error"),
-                                                 VLLocalization::get("app.screen.recordings.share_failed"));
-        }
+    pads::SharedActions::shareRecording(getItem()->getFilePath(), [onShared = params<Params>().onShared] {
         VLAnalyticsEvent("rec_audio_shared").send();
         if (onShared)
             onShared();

@@ -60,7 +60,7 @@ bool VLKitPadsParser::canRead(const VLKit* kit) const {
     return VLFile::exists(path) && VLJson::parseFile(path, document) && document.IsObject();
 }
 
-bool VLKitPadsParser::isWhole(VLPadsKit* kit) const {
+bool VLKitPadsParser::parseAndCheckWhole(VLPadsKit* kit) const {
     if (!canRead(kit))
         return false;
     kit->pads.clear();

@@ -40,9 +40,9 @@ public:
     bool parse(VLPadsKit* kit) const;
     /// Whether the kit's pads data file is there and can be read.
     bool canRead(const VLKit* kit) const;
-    /// Whether the kit's pads data file can be read and every sound that it names would load. Fills `kit->pads`
-    /// afresh, as `parse` does.
-    bool isWhole(VLPadsKit* kit) const;
+    /// Fills `kit->pads` afresh from the kit's pads data file, as `parse` does, when the file can be read; then tells
+    /// whether it could, and every sound that it names would load.
+    bool parseAndCheckWhole(VLPadsKit* kit) const;
     /// Empty data when the file cannot be read.
     VLKitPadsData parseKitJson(const std::string& path) const;
     VLKitPadsData parseJson(const rapidjson::Value& document) const;

@@ -1,9 +1,12 @@
 #include "Scenes/KRV/KRVRecordingListScene.h"
 
+#include "Audio/Juce/VLJuceHelper.h"
 #include "Components/Menu/KRVNavigationHeader.h"
 #include "Managers/KRV/KRVAnalytics.h"
 #include "Managers/VLPadsAppManager.h"
+#include "Managers/VLPadsFileManager.h"
 #include "Misc/VLLocalization.h"
+#include "UI/VLAlertComponent.h"
 #include "engine/Director.h"
 
 KRVRecordingListScene* KRVRecordingListScene::create() {
@@ -31,8 +34,6 @@ VLCustomComponents KRVRecordingListScene::getCustomComponents() {
 bool KRVRecordingListScene::initWithParams(std::unique_ptr<VLBaseSceneParams> params) {
     if (!VLPadsBaseScene::initWithParams(std::move(params)))
         return false;
-    localize("noRecordingsText", "app.general.you_dont_have_any_recordings");
-    localize("noRecordingsHint", "app.menu.recordings.empty_hint");
     bindClickListener("navigation.btnNavBack", [this] { closeScene(); });
     if (auto* header = getChild<KRVNavigationHeader>("navigation", false))
         header->setText(VLLocalization::getUppercased("app.general.my_recordings"));
@@ -51,6 +52,8 @@ void KRVRecordingListScene::linkList() {
     list_.withDataRenderer(recordings_)->itemRenderer = [this](KRVRecordingComponent* row, auto* recording, int index) {
         row->setRecordingIndex(static_cast<unsigned>(index));
         row->setItem(*recording);
+        if (!playable_.at(static_cast<std::size_t>(index)))
+            VLFairyUtils::setText(row->getChild("titleTime"), VLLocalization::get("app.menu.recordings.unplayable"));
         showState(row);
     };
 }
@@ -82,12 +85,28 @@ void KRVRecordingListScene::toggleOptions(unsigned index) {
     }
 }
 
+void KRVRecordingListScene::onPlayStatusChanged(VLPreviewStatus status) {
+    if (status == VLPreviewStatus::Failed)
+        VLAlertComponent::showMessage(VLLocalization::get("app.menu.recordings.unplayable_title"),
+                                      VLLocalization::get("app.menu.recordings.unplayable_message"));
+}
+
 void KRVRecordingListScene::reloadRecordings() {
     previewer_.stop();
     openOptions_.reset();
-    recordings_ = VLPadsAppManager::shared()->getFileManager()->getRecordings();
+    const VLPadsFileManager* files = VLPadsAppManager::shared()->getFileManager();
+    recordings_ = files->describeAndListRecordings();
+    // Only what opens as a sound of a plausible length; the rest shows why it would not play.
+    playable_.clear();
+    for (const auto& recording : recordings_)
+        playable_.push_back(VLJuceHelper::getDuration(recording->getFilePath()).has_value());
     list_.setNumItems(recordings_.size());
     VLFairyUtils::setControllerIndex(getView(), "content", recordings_.empty() ? 1 : 0);
+    // Whatever is in a folder that cannot be read is not "no recordings".
+    const bool readable = files->canReadRecordings();
+    localize("noRecordingsText",
+             readable ? "app.general.you_dont_have_any_recordings" : "app.menu.recordings.unreadable");
+    localize("noRecordingsHint", readable ? "app.menu.recordings.empty_hint" : "app.menu.recordings.unreadable_hint");
 }
 
 void KRVRecordingListScene::onEnter() {

@@ -34,10 +34,14 @@ private:
     void showState(KRVRecordingComponent* row) const;
     void togglePreview(unsigned index, const VLDeviceSound* recording);
     void toggleOptions(unsigned index);
+    /// Says so when a recording does not play.
+    void onPlayStatusChanged(VLPreviewStatus status);
 
     std::vector<engine::RefPtr<VLDeviceSound>> recordings_;
-    /// Reports to nobody: the rows follow its player themselves.
-    VLAudioPreviewer<unsigned> previewer_{nullptr};
+    /// By index, as the recordings.
+    std::vector<bool> playable_;
+    /// The rows follow its player themselves; the scene hears only of failures.
+    VLAudioPreviewer<unsigned> previewer_{[this](unsigned, VLPreviewStatus status) { onPlayStatusChanged(status); }};
     VLListHelper<KRVRecordingComponent> list_;
     /// Kept by index, because rows are reused as the list scrolls.
     std::optional<unsigned> openOptions_;

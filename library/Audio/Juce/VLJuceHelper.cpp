@@ -26,8 +26,11 @@ juce::File toFile(const std::string& absolutePath) {
     return juce::File(juce::String::fromUTF8(absolutePath.c_str()));
 }
 
+/// None unless it is a plain file: opening a named pipe or a device waits, for good, for what may never come.
 juce::File fileToRead(const std::string& path) {
-    return toFile(engine::FileUtils::shared()->fullPathForFilename(path));
+    const engine::FileUtils* files = engine::FileUtils::shared();
+    const std::string found = files->fullPathForFilename(path);
+    return files->isFileExist(found) ? toFile(found) : juce::File();
 }
 
 struct Formats : juce::AudioFormatManager {

@@ -311,7 +311,7 @@ TEST_F(StartUp, AKitOfAnyNameIsUnpackedUnderNamesOfItsOwnThatLastOverARestart) {
     for (std::size_t index = 0; index < names.size(); ++index) {
         KRVKit* unpacked = kit(std::to_string(index + 10));
         EXPECT_TRUE(unpacked->isDownloaded()) << index;
-        EXPECT_TRUE(app_->getKitPadsParser()->isWhole(unpacked)) << index;
+        EXPECT_TRUE(app_->getKitPadsParser()->parseAndCheckWhole(unpacked)) << index;
         EXPECT_EQ(VLFile::readString(unpacked->pads.at(0)->getFilePath()), kick_) << index;
     }
 }

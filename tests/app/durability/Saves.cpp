@@ -12,6 +12,7 @@
 #include "Models/VLDeviceSound.h"
 #include "Models/VLKitEditorPad.h"
 #include "Models/VLPage.h"
+#include "Models/VLSoundFile.h"
 #include "Network/VLDownloader.h"
 #include "Scenes/KRV/KRVPadsScene.h"
 #include "Scenes/VLKitEditorScene.h"
@@ -170,7 +171,11 @@ bool holdsRecordings(App& app, int count) {
             !VLFlacFile::holdsExactly(take, sound.frames()))
             return false;
     }
-    return std::ssize(manager().getFileManager()->getRecordings()) == count;
+    // What does not decode is listed as well, without a length: a file that only looks like a take, say.
+    const auto listed = manager().getFileManager()->describeAndListRecordings();
+    return std::count_if(listed.begin(), listed.end(), [](const auto& recording) {
+               return !dynamic_cast<const VLSoundFile&>(*recording).getDuration().empty();
+           }) == count;
 }
 
 // A kit of the user's own, edited again and again: its pads change in number and each sound in pitch.

@@ -6,10 +6,12 @@
 #include "Models/Parsers/VLRecordingParser.h"
 #include "Scenes/KRV/KRVMenuScene.h"
 #include "Scenes/KRV/KRVRecordingListScene.h"
+#include "support/FileModes.h"
 #include "ui/Ui.h"
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <sys/time.h>
 
 namespace {
@@ -118,7 +120,7 @@ TEST_F(Recordings, AudioWhoseDescriptionIsDamagedOrGoneIsListedAndDescribedAgain
     VLFile::writeString("not audio", file("Noise.flac"));
     open();
 
-    EXPECT_THAT(names(), UnorderedElementsAre("Damaged", "Undescribed", "Kept", "Kept", "Borrowed"));
+    EXPECT_THAT(names(), UnorderedElementsAre("Damaged", "Undescribed", "Kept", "Borrowed", "Noise"));
     for (int index = 0; index < list().getItemCount(); ++index) {
         if (nameAt(index) == "Undescribed") {
             EXPECT_EQ(Ui::text(row(index) + ".date"), "2026-01-02");
@@ -133,6 +135,94 @@ TEST_F(Recordings, AudioWhoseDescriptionIsDamagedOrGoneIsListedAndDescribedAgain
     EXPECT_EQ(VLRecordingParser().parse(description)->getName(), "Kept");
     EXPECT_TRUE(VLFile::exists(file("Undescribed.json")));
     EXPECT_FALSE(VLFile::exists(file("Noise.json")));
+}
+
+TEST_F(Recordings, EachAudioFileIsListedOnceAndDeletingOneLeavesTheOthers) {
+    save("Kept");
+    // Listed before the take's own description, and with another length.
+    describe("Another.json", "Kept", file("Kept.flac"));
+    describe("Borrowed.json", "Kept", file("Kept.flac"));
+    test::Clip::tone(660, 1).write(file("Borrowed.flac"));
+    open();
+    EXPECT_THAT(names(), UnorderedElementsAre("Kept", "Borrowed"));
+
+    const int borrowed = nameAt(0) == "Borrowed" ? 0 : 1;
+    EXPECT_EQ(Ui::text(row(borrowed) + ".titleTime"), "00:01");
+    askToDelete(borrowed);
+    tap("btn1");
+    EXPECT_THAT(names(), ElementsAre("Kept"));
+    EXPECT_NEAR(play(0), 440, 5);
+    EXPECT_TRUE(VLFile::exists(file("Kept.flac")));
+    EXPECT_FALSE(VLFile::exists(file("Borrowed.flac")));
+}
+
+TEST_F(Recordings, WhatCannotBePlayedIsListedAndSaysSo) {
+    // Its own bytes, changed in place: the stream's description begins at byte 8, its rate at 18 and its length
+    // (36 bits) in the low half of byte 21.
+    const auto damage = [](const std::string& path, const std::function<void(std::string&)>& change) {
+        std::string bytes = VLFile::readString(path);
+        change(bytes);
+        ASSERT_TRUE(VLFile::writeString(bytes, path));
+    };
+    save("Zeroed");
+    damage(file("Zeroed.flac"), [](std::string& bytes) { bytes.assign(bytes.size(), '\0'); });
+    save("Changed");
+    damage(file("Changed.flac"), [](std::string& bytes) { bytes.replace(0, 4, "RIFF"); });
+    for (const char* name : {"Endless", "Timeless"})
+        test::Clip::tone(440, 2).write(file(std::string(name) + ".flac"));
+    damage(file("Endless.flac"), [](std::string& bytes) {
+        bytes[21] = static_cast<char>(bytes[21] | 0x0f);
+        bytes.replace(22, 4, "\xff\xff\xff\xff");
+    });
+    damage(file("Timeless.flac"), [](std::string& bytes) {
+        bytes.replace(18, 2, std::string(2, '\0'));
+        bytes[20] = static_cast<char>(bytes[20] & 0x0f);
+    });
+    test::Clip::tone(660, 2).write(file("Loud.FLAC"));
+    open();
+
+    EXPECT_THAT(names(), UnorderedElementsAre("Zeroed", "Changed", "Endless", "Timeless", "Loud"));
+    for (int index = 0; index < list().getItemCount(); ++index) {
+        SCOPED_TRACE(nameAt(index));
+        if (nameAt(index) == "Loud") {
+            EXPECT_EQ(Ui::text(row(index) + ".titleTime"), "00:02");
+            EXPECT_NEAR(play(index), 660, 5);
+            tap(row(index) + ".thumb");
+            continue;
+        }
+        EXPECT_EQ(Ui::text(row(index) + ".titleTime"), "Cannot be played");
+        tap(row(index) + ".thumb");
+        EXPECT_TRUE(app.stepUntil([] { return shows("This recording cannot be played"); }, 5));
+        EXPECT_FALSE(showsPlaying(index));
+        tap("btn0");
+    }
+    EXPECT_FALSE(VLFile::exists(file("Endless.json")));
+    EXPECT_TRUE(VLFile::exists(file("Loud.json")));
+}
+
+TEST_F(Recordings, ANamedPipeInPlaceOfATakeIsPassedOverAtOnce) {
+    save("Plain");
+    save("Piped");
+    // Nothing ever writes to them: opening one to read it would wait for good.
+    for (const char* name : {"Piped.flac", "Lone.flac"}) {
+        std::filesystem::remove(file(name));
+        ASSERT_EQ(mkfifo(file(name).c_str(), 0600), 0);
+    }
+    open();
+    EXPECT_THAT(names(), ElementsAre("Plain"));
+}
+
+TEST_F(Recordings, AFolderThatCannotBeReadSaysSoAndNotThatThereAreNone) {
+    save("Hidden");
+    const test::HeldToFileModes asAUser;
+    ASSERT_EQ(chmod(file("").c_str(), 0), 0);
+    open();
+    EXPECT_TRUE(shows("The recordings folder cannot be read"));
+    EXPECT_FALSE(shows("No recordings yet"));
+    chmod(file("").c_str(), 0755);
+    pressBack();
+    open();
+    EXPECT_THAT(names(), ElementsAre("Hidden"));
 }
 
 TEST_F(Recordings, OnePlaysAtATimeUntilItIsStoppedEndsOrTheScreenIsLeft) {

@@ -172,8 +172,10 @@ TEST_F(Migrations, OldRecordingsAreDescribedAndPlayInTheList) {
         EXPECT_THAT(filesIn("old"), UnorderedElementsAre("described.m4a", "described.json", "notes.txt"));
         EXPECT_THAT(filesIn("Recordings"), UnorderedElementsAre("Só eu.wav", "Só eu.json", "unreadable.m4a"));
     }
-    const auto listed = manager().getFileManager()->getRecordings();
-    ASSERT_EQ(listed.size(), 1u);
+    // The one that does not decode is listed too, with no length, to be shared or deleted.
+    const auto listed = manager().getFileManager()->describeAndListRecordings();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(dynamic_cast<const VLSoundFile&>(*listed.back()).getDuration(), "");
     const auto& recording = dynamic_cast<const VLSoundFile&>(*listed.front());
     EXPECT_THAT(recording.getDate(), testing::StartsWith("2019-03-0"));
     EXPECT_EQ(recording.getDuration(), "00:03");

@@ -3,14 +3,19 @@
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
+#include "Misc/VLLocalization.h"
 #include "PlayScreen.h"
 #include "Scenes/VLSaveRecordScene.h"
 #include "UI/VLLoadComponent.h"
 #include "UI/VLRangeSelectionComponent.h"
+#include "support/FileModes.h"
 #include "support/FileSizeLimit.h"
 #include "support/Shell.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 using test::Clip;
 using test::Ui;
@@ -117,6 +122,17 @@ TEST_F(SaveRecording, TheCroppedPartIsPreviewedSavedAndShared) {
     EXPECT_EQ(Ui::text("listSongs.0.titleSubCategory"), "Só o fim");
 }
 
+TEST_F(SaveRecording, AShareThatNoProgramTakesIsToldAfterTheSave) {
+    record();
+    // The desktop's opener ends with 3 when nothing handles a folder.
+    app.java.answer("Desktop.start", "3", "xdg-open");
+    saveAs("Unshared", "btnSaveAndShare");
+    app.step();
+    EXPECT_THAT(saved(), testing::UnorderedElementsAre("Unshared.flac", "Unshared.json"));
+    EXPECT_TRUE(shows(VLLocalization::get("app.screen.recordings.share_failed")));
+    EXPECT_THAT(app.java.history(), testing::Contains(testing::HasSubstr("No program took the recording")));
+}
+
 TEST_F(SaveRecording, LeadsBackToPadsThatStandInTheirPlace) {
     record();
     Ui::get("inputText.n3").setText("Take");
@@ -167,6 +183,35 @@ TEST_F(SaveRecording, OnlyAYesReplacesARecording) {
     app.step();
     EXPECT_NEAR(Clip::read(older).seconds(), 3, 0.05);
     EXPECT_EQ(VLBaseScene::running(), &scene());
+}
+
+TEST_F(SaveRecording, ARecordingReplacedWholeOrNotAtAll) {
+    const std::string older = VLDirectory::getWritablePath("Recordings/Take.flac", true);
+    VLFile::writeString("older", older);
+    // What stands in the way of the description's rename: a folder with something in it.
+    std::filesystem::create_directories(app.path("Recordings/Take.json/inside"));
+    record();
+    saveAs("Take");
+    Ui::tap("btn0");
+    app.step();
+    EXPECT_TRUE(shows("The recording could not be saved. It may be empty, or the disk may be full."));
+    EXPECT_TRUE(VLFile::readString(older) == "older");
+    EXPECT_TRUE(VLFile::exists(app.path("TempFiles/recordTemp.flac")));
+}
+
+TEST_F(SaveRecording, AnUnreadableFolderIsBlamedAndNotTheTakeOrTheDisk) {
+    record();
+    const std::string folder = app.path("Recordings");
+    std::filesystem::create_directories(folder);
+    const test::HeldToFileModes asAUser;
+    ASSERT_EQ(chmod(folder.c_str(), 0), 0);
+    saveAs("Take");
+    EXPECT_TRUE(shows("The recordings folder cannot be read, so nothing was saved. The take is kept."));
+    Ui::tap("btn0");
+    chmod(folder.c_str(), 0755);
+    EXPECT_THAT(saved(), testing::IsEmpty());
+    saveAs("Take");
+    EXPECT_THAT(saved(), testing::UnorderedElementsAre("Take.flac", "Take.json"));
 }
 
 TEST_F(SaveRecording, APinchZoomsADragScrollsAndAHandleOnlyCrops) {

@@ -30,10 +30,11 @@ public:
 
     /// An absolute path as it is; for a relative one the file or folder found, or empty when there is none.
     std::string fullPathForFilename(const std::string& path) const;
+    /// A plain file, or a link to one: not a folder, a named pipe or a device, whose reading may wait for good.
     bool isFileExist(const std::string& path) const;
     bool isDirectoryExist(const std::string& path) const;
-    /// Nothing when the file cannot be read to its end, or holds more than `maxBytes`, which is known before it is
-    /// read; an empty file gives an empty text.
+    /// Nothing when the file is not a plain one, cannot be read to its end, or holds more than `maxBytes`, which is
+    /// known before it is read; an empty file gives an empty text.
     std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes = SIZE_MAX) const;
     /// Full paths of a folder's entries, sorted; those of folders end in "/". Empty when it cannot be read.
     std::vector<std::string> listFiles(const std::string& folder) const;

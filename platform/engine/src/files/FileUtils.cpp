@@ -26,9 +26,11 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
+    /// Only from a plain file.
     bool readAll(std::string& bytes, std::size_t maxBytes) const {
         struct stat status {};
-        if (::fstat(descriptor_, &status) != 0 || static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+        if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) ||
+            static_cast<std::uintmax_t>(status.st_size) > maxBytes)
             return false;
         char chunk[1 << 16];
         for (;;) {
@@ -148,7 +150,9 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
 std::optional<std::string> FileUtils::readFile(const std::string& path, std::size_t maxBytes) const {
     const std::string fullPath = fullPathForFilename(path);
     std::string bytes;
-    if (!isFileExist(fullPath) || !File(fullPath, O_RDONLY).readAll(bytes, maxBytes))
+    // What took the file's place since it was looked at must not hold the caller: a named pipe opens at once only
+    // without blocking, and is then refused.
+    if (!isFileExist(fullPath) || !File(fullPath, O_RDONLY | O_NONBLOCK).readAll(bytes, maxBytes))
         return std::nullopt;
     return bytes;
 }
