@@ -46,12 +46,13 @@ void launchOnTheRealDevice(test::App& app) {
     app.goToPads();
 }
 
-/// Chooses the second back-end in the app's configuration.
-void chooseTheSecondBackEnd(test::App& app) {
+/// Chooses the back-end `name` in the app's configuration.
+void chooseBackEnd(test::App& app, const std::string& name) {
     engine::FileUtils& files = *engine::FileUtils::shared();
     std::filesystem::copy(files.getAssetFolder(), app.path("assets"), std::filesystem::copy_options::recursive);
     files.setAssetFolder(app.path("assets"));
-    VLFile::writeString(R"({"config": {"engine": {"android": "cricket"}}})", app.path("assets/config/audio.json"));
+    VLFile::writeString(R"({"config": {"engine": {"android": ")" + name + R"("}}})",
+                        app.path("assets/config/audio.json"));
 }
 
 /// The last sound before the silence that going to the background leaves at the server, as a level of full scale.
@@ -71,20 +72,18 @@ float lastBeforeThePause(test::App& app, SoundServer& server) {
 /// The fade of a pause is 256 frames long: a sound at full scale ends a step of 1/256 above silence.
 constexpr float FadeEnd = 1.f / 256;
 
-TEST(SoundServer, APauseFadesToTheEndAtTheServer) {
+class SoundServerPause : public testing::TestWithParam<const char*> {};
+
+TEST_P(SoundServerPause, FadesToTheEndAtTheServer) {
     SoundServer server;
     test::App app({.launch = false});
+    chooseBackEnd(app, GetParam());
     launchOnTheRealDevice(app);
     EXPECT_LT(lastBeforeThePause(app, server), FadeEnd);
 }
 
-TEST(SoundServer, APauseOnTheSecondBackEndFadesToTheEndAtTheServer) {
-    SoundServer server;
-    test::App app({.launch = false});
-    chooseTheSecondBackEnd(app);
-    launchOnTheRealDevice(app);
-    EXPECT_LT(lastBeforeThePause(app, server), FadeEnd);
-}
+INSTANTIATE_TEST_SUITE_P(BackEnds, SoundServerPause, testing::Values("juce", "cricket"),
+                         [](const auto& row) { return std::string(row.param); });
 
 float playKick(test::App& app, SoundServer& server) {
     SoundServer::Ear ear(server);

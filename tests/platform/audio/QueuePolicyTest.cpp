@@ -91,4 +91,21 @@ TEST(QueuePolicy, AStreamThatFollowsAnotherStartsWhereThatOneSettled) {
     EXPECT_EQ(QueuePolicy::forNextStream(2 * Block, Longest).length(), 2 * First);
 }
 
+TEST(QueuePolicy, TheTimeBetweenTwoStreamsIsNoQuietWhileToGiveBackIn) {
+    Stepped stream;
+    stream.wait(3s);
+    ASSERT_TRUE(stream.underruns(5));
+    stream.policy.keepForNextStream();
+
+    // The app comes back after ten minutes in the background.
+    QueuePolicy next = QueuePolicy::forNextStream(Block, Longest);
+    stream.wait(10min);
+    next.start(stream.now);
+    stream.wait(1s);
+    EXPECT_FALSE(next.shrinkWhenQuiet(stream.now));
+    EXPECT_EQ(next.length(), First + Step);
+    stream.wait(30s);
+    EXPECT_TRUE(next.shrinkWhenQuiet(stream.now));
+}
+
 } // namespace

@@ -11,8 +11,9 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -23,22 +24,28 @@ using namespace std::chrono_literals;
 class Blocks {
 public:
     explicit Blocks(audio::Connection& connection) : connection_(connection) {
-        connection.start([this](const float**, int, float**, int, int) { ++count_; });
+        connection.start([this](const float**, int, float**, int, int) {
+            {
+                const std::lock_guard lock(mutex_);
+                ++count_;
+            }
+            rendered_.notify_all();
+        });
     }
     ~Blocks() { connection_.stop(); }
 
     /// Whether `count` more blocks come within `patience`, however busy the machine.
-    bool more(int count, std::chrono::seconds patience = 20s) const {
-        const int from = count_;
-        const auto giveUp = std::chrono::steady_clock::now() + patience;
-        while (count_ < from + count && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(1ms);
-        return count_ >= from + count;
+    bool more(int count, std::chrono::seconds patience = 20s) {
+        std::unique_lock lock(mutex_);
+        const int until = count_ + count;
+        return rendered_.wait_for(lock, patience, [&] { return count_ >= until; });
     }
 
 private:
     audio::Connection& connection_;
-    std::atomic<int> count_ = 0;
+    std::mutex mutex_;
+    std::condition_variable rendered_;
+    int count_ = 0;
 };
 
 template <typename Condition>
@@ -74,7 +81,7 @@ TEST(ServerConnection, AReconnectGivesUpAServerThatNeverAnswersAndFindsOneThatCo
     test::SoundServer server;
     audio::setDeviceOptions({});
     const auto connection = audio::Connection::open(0, 2);
-    const Blocks blocks(*connection);
+    Blocks blocks(*connection);
     ASSERT_TRUE(server.hasPlayer());
 
     server.kill();
@@ -92,7 +99,7 @@ TEST(ServerConnection, RendersOnThroughAnOutageWhileTheConsoleTakesNothing) {
     test::SoundServer server;
     audio::setDeviceOptions({});
     const auto connection = audio::Connection::open(0, 2);
-    const Blocks blocks(*connection);
+    Blocks blocks(*connection);
 
     // The console is a pipe that nobody reads, and full. Once it is read, the line may still be on its way as it
     // closes.

@@ -58,6 +58,8 @@ void QueuePolicy::keepForNextStream() const {
 void QueuePolicy::start(Clock::time_point now) {
     playingSince_ = now;
     underruns_ = 0;
+    // The time without a stream, in the background, says nothing of how smoothly one runs.
+    changedAt_ = now;
 }
 
 bool QueuePolicy::underrun(Clock::time_point now) {

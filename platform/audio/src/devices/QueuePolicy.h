@@ -27,7 +27,7 @@ public:
     std::uint32_t firstLength() const { return firstLength_; }
 
     /// The stream plays from `now` on. The underruns of its first seconds do not count: they are the app's start,
-    /// a resume's, or the server's.
+    /// a resume's, or the server's. The quiet before a shrink counts from here too.
     void start(Clock::time_point now);
     /// An underrun at `now`. True when the queue is to grow to the new `length()`.
     bool underrun(Clock::time_point now);
