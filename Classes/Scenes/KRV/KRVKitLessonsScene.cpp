@@ -89,8 +89,8 @@ void KRVKitLessonsScene::showError(const std::string& message) {
     loading_ = false;
     list_->setItemCount(0);
     VLFairyUtils::setControllerIndex(getView(), "empty", 1);
-    // The list says it too, for the player who has closed the alert.
-    localize("empty.title", "app.class.cannot_read_lessons");
+    // The list says why too, for the player who has closed the alert: a lost connection is no damaged file.
+    localize("empty.title", message);
     VLAlertParams alert;
     alert.title = VLLocalization::get("app.messages.error");
     alert.description = VLLocalization::get(message);

@@ -99,6 +99,8 @@ TEST_F(LessonMenus, LessonsThatCannotBeFetchedGiveAnAlertUnlessTheUserHasLeft) {
     tap("navigationBar.btnLearn");
     ASSERT_TRUE(app.stepUntil([] { return Ui::isShowing("btn0"); }));
     tap("btn0");
+    // The list goes on saying why, and a refusal is not a damaged file.
+    EXPECT_EQ(Ui::text("empty.title"), VLLocalization::get("app.general.download_refused"));
     tap("btnBack");
     EXPECT_EQ(VLBaseScene::running(), &scene());
     EXPECT_FALSE(Ui::isShowing("btn0"));
