@@ -26,17 +26,22 @@
 
 namespace {
 
-/// The description may name any path; only its extension is believed, in lower case as it is saved, or else as the
-/// description has it. Empty when it has none.
-std::string audioPathOf(const VLSoundFile* recording) {
+/// The file in the recordings folder of the recording's name and its path's extension, in lower case as it is saved
+/// or as the path has it: the description may name any path, and only its extension is believed. Empty when it has
+/// none.
+std::string audioPathOf(const VLSoundFile* recording, bool lowerCase) {
     const std::string fileName = VLPath::lastComponent(recording->getFilePath());
     const std::string extension = engine::FileUtils::getFileExtension(fileName);
     if (extension.empty())
         return {};
-    const VLPadsPathResolver* paths = VLPadsAppManager::shared()->getPathResolver();
-    const std::string saved = paths->getRecordingFilePath(recording->getName(), extension);
-    const std::string stored =
-        paths->getRecordingFilePath(recording->getName(), fileName.substr(fileName.size() - extension.size()));
+    return VLPadsAppManager::shared()->getPathResolver()->getRecordingFilePath(
+        recording->getName(), lowerCase ? extension : fileName.substr(fileName.size() - extension.size()));
+}
+
+/// The audio of a description: in lower case as it is saved, or else as the description has it.
+std::string audioPathOf(const VLSoundFile* recording) {
+    const std::string saved = audioPathOf(recording, true);
+    const std::string stored = audioPathOf(recording, false);
     return VLFile::exists(saved) || !VLFile::exists(stored) ? saved : stored;
 }
 
@@ -156,7 +161,8 @@ engine::RefPtr<VLSoundFile> VLPadsFileManager::describeAudio(const std::string& 
 
 void VLPadsFileManager::deleteRecording(const VLSoundFile* recording) const {
     VLFile::remove(VLPadsAppManager::shared()->getPathResolver()->getRecordingJsonPath(recording->getName()));
-    if (const std::string audio = audioPathOf(recording); !audio.empty())
+    // The very file listed: one whose extension differs in letter case alone is another take.
+    if (const std::string audio = audioPathOf(recording, false); !audio.empty())
         VLFile::remove(audio);
 }
 

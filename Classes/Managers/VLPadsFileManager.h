@@ -25,7 +25,8 @@ public:
     /// Null when the audio does not decode.
     static engine::RefPtr<VLSoundFile> describeAudio(const std::string& name, const std::string& audio,
                                                      const std::string& datedBy);
-    /// Removes the description and the audio file that lie in the recordings folder under the recording's name.
+    /// Removes the description and the audio file that lie in the recordings folder under the recording's name, the
+    /// audio's extension as the recording's path has it, as `describeAndListRecordings` gives it.
     void deleteRecording(const VLSoundFile* recording) const;
     /// The kit's pad sounds. Reads the pads data file when the kit has no pads yet.
     std::vector<engine::RefPtr<VLDeviceSound>> getSoundFiles(VLPadsKit* kit) const;

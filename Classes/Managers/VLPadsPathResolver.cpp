@@ -52,11 +52,33 @@ std::string getPadSoundExtension(const std::string& entry, const std::string& fo
     return extension == SoundExtensions.end() ? std::string() : *extension;
 }
 
+const VLDBManager* getCatalogue() {
+    const VLAppManager* app = VLAppManager::shared();
+    return app ? app->getDatabase() : nullptr;
+}
+
 /// Every kit has a folder of its own, so that one kit's download never replaces another's files.
 bool hasElderNamesake(const VLKit* kit) {
-    const VLAppManager* app = VLAppManager::shared();
-    const VLDBManager* catalogue = app ? app->getDatabase() : nullptr;
+    const VLDBManager* catalogue = getCatalogue();
     return catalogue && catalogue->hasElderNamesake(kit);
+}
+
+/// Whether a kit that has an elder namesake still has its files in `former`, the folder of its name, where it was
+/// downloaded before it had one of its own: a name that differs from every other only in letter case had that folder
+/// to itself, on a file system that tells them apart. Never when `own` is there, nor when another kit has that very
+/// name, whose files the folder may hold.
+bool keepsFormerFolder(const VLKit* kit, const std::string& former, const std::string& own) {
+    const std::string root = VLDirectory::getWritablePath();
+    const VLDBManager* catalogue = getCatalogue();
+    if (!catalogue || VLDirectory::exists(root + own))
+        return false;
+    for (const auto& [id, other] : catalogue->getKitsTable()) {
+        if (id != kit->getId() && other->getName() == kit->getName())
+            return false;
+    }
+    // As the folder is listed, since a file system that ignores letter case finds an elder's folder by this name too.
+    const std::vector<std::string> entries = engine::FileUtils::shared()->listFiles(root);
+    return std::find(entries.begin(), entries.end(), root + former + "/") != entries.end();
 }
 
 std::string getTempFilePath(const std::string& name) {
@@ -75,9 +97,11 @@ std::string VLPadsPathResolver::getKitFolderName(const VLKit* kit) const {
     if (isUserKit(kit))
         return makeFileName(kit->getId());
     const std::string& name = kit->getName();
-    if (hasElderNamesake(kit))
-        return makeSubstitute(name + "/" + kit->getId());
-    return isReservedName(name) ? makeSubstitute(name) : makeFileName(name);
+    const std::string byName = isReservedName(name) ? makeSubstitute(name) : makeFileName(name);
+    if (!hasElderNamesake(kit))
+        return byName;
+    const std::string own = makeSubstitute(name + "/" + kit->getId());
+    return keepsFormerFolder(kit, byName, own) ? byName : own;
 }
 
 std::string VLPadsPathResolver::getFileName(const std::string& stem, const std::string& extension) {

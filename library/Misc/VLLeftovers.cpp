@@ -1,11 +1,15 @@
 #include "Misc/VLLeftovers.h"
 
+#include "Misc/VLDebug.h"
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLPath.h"
+#include "Network/VLStagedUnzip.h"
 #include "engine/FileUtils.h"
 
 #include <fnmatch.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -30,7 +34,19 @@ void removeUnfinished(const std::string& folder, int level) {
 } // namespace
 
 void VLLeftovers::remove() {
-    VLDirectory::remove(VLDirectory::getTemp());
-    VLDirectory::create(VLDirectory::getTemp());
+    const std::filesystem::path temp = VLDirectory::getTemp();
+    std::error_code error;
+    // Anything but a folder there goes whole: a link, and not what it leads to.
+    if (std::filesystem::symlink_status(temp, error).type() != std::filesystem::file_type::directory)
+        std::filesystem::remove_all(temp, error);
+    for (const auto& entry : std::filesystem::directory_iterator(temp, error)) {
+        if (VLStagedUnzip::holdsFilesNotPutBack(entry.path().string())) {
+            VLDebug::error("VLLeftovers", "Kept " + entry.path().string() + ", which holds a kit's older files.");
+            continue;
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(entry.path(), ignored);
+    }
+    VLDirectory::create(temp.string());
     removeUnfinished(VLDirectory::getWritablePath(), 0);
 }

@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr auto Tag = "VLStagedUnzip";
+constexpr auto StagePrefix = "unzip_";
+constexpr auto ReplacedFolder = "replaced";
 
 /// Moves one folder's contents into another in a way that can be taken back. Throws `fs::filesystem_error`.
 class Merge {
@@ -83,11 +85,11 @@ VLZip::Failure moveIn(const fs::path& unpacked, const fs::path& destination, con
 
 bool VLStagedUnzip::unzip(const std::string& archive, const std::string& destination, const Options& options,
                           VLZip::Failure* failure) {
-    const fs::path stage = VLDirectory::getTemp("unzip_" + VLString::uuid());
+    const fs::path stage = VLDirectory::getTemp(StagePrefix + VLString::uuid());
     auto why = VLZip::Failure::None;
     bool undone = true;
     if (VLZip::unzip(archive, stage / "unpacked", options.name, &why))
-        why = moveIn(stage / "unpacked", destination, stage / "replaced", options.accept, undone);
+        why = moveIn(stage / "unpacked", destination, stage / ReplacedFolder, options.accept, undone);
     // The stage then holds what the destination held, which is worth more than the space it takes.
     if (undone)
         VLDirectory::remove(stage);
@@ -97,4 +99,13 @@ bool VLStagedUnzip::unzip(const std::string& archive, const std::string& destina
     if (failure)
         *failure = why;
     return why == VLZip::Failure::None;
+}
+
+bool VLStagedUnzip::holdsFilesNotPutBack(const std::string& folder) {
+    const fs::path stage(folder);
+    std::error_code error;
+    // A stage that is left behind holds the destination's older files in the one folder: a failed undo's, or a
+    // merge's that was cut short.
+    return fs::symlink_status(stage, error).type() == fs::file_type::directory &&
+           stage.filename().string().starts_with(StagePrefix) && !fs::is_empty(stage / ReplacedFolder, error) && !error;
 }

@@ -19,4 +19,7 @@ struct VLStagedUnzip {
     /// log names it.
     static bool unzip(const std::string& archive, const std::string& destination, const Options& options = {},
                       VLZip::Failure* failure = nullptr);
+    /// Whether `folder`, an entry of the temporary folder, is such a kept staging folder, and so not to be removed with
+    /// the temporary files. Any thread.
+    static bool holdsFilesNotPutBack(const std::string& folder);
 };

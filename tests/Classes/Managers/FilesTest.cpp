@@ -145,6 +145,27 @@ TEST_F(Files, KitsOfOneNameHaveFoldersOfTheirOwnAndNoneUnpacksOverAnother) {
     EXPECT_TRUE(kit("1")->isDownloaded());
 }
 
+TEST_F(Files, ASongDownloadedUnderItsNameBeforeItsNamesakeCameKeepsItsFolder) {
+    // The folder of a name that differs from the elder's in letter case alone was the song's own; one of a name that
+    // two songs share may hold either's files.
+    merge(R"({"detailTimestamp": 200, "kits": [{"id": 31, "name": "street beat"}, {"id": 32, "name": "STREET BEAT"},
+              {"id": 33, "name": "STREET BEAT"}]})");
+    app_->saveDatabase();
+    for (const char* name : {"street beat", "STREET BEAT"}) {
+        write(engine.path(std::string(name) + "/Sounds/" + name + ".txt"), PadsData);
+        write(engine.path(std::string(name) + "/Sounds/pad1_p.ogg"), sound(90));
+    }
+    start();
+
+    EXPECT_EQ(paths()->getKitPath(kit("31")), engine.path("street beat/"));
+    EXPECT_TRUE(kit("31")->isDownloaded());
+    for (const char* id : {"32", "33"}) {
+        EXPECT_THAT(paths()->getKitPath(kit(id)), StartsWith(engine.path("renamed-"))) << id;
+        EXPECT_FALSE(kit(id)->isDownloaded()) << id;
+    }
+    EXPECT_EQ(paths()->getKitPath(kit("1")), engine.path("Street Beat/"));
+}
+
 TEST_F(Files, ASongWhoseNameIsNotUtf8IsShownAndUnpackedUnderItsMendedName) {
     merge("{\"detailTimestamp\": 200, \"kits\": [{\"id\": 40, \"name\": \"Night \xff Ferry\"}]}");
     app_->saveDatabase();

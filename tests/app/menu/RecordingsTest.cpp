@@ -156,6 +156,21 @@ TEST_F(Recordings, EachAudioFileIsListedOnceAndDeletingOneLeavesTheOthers) {
     EXPECT_FALSE(VLFile::exists(file("Borrowed.flac")));
 }
 
+TEST_F(Recordings, DeletingOneOfTwoWhoseExtensionsDifferInCaseLeavesTheOther) {
+    save("Take");
+    test::Clip::tone(660, 2).write(file("Take.FLAC"));
+    open();
+    ASSERT_THAT(names(), ElementsAre("Take", "Take"));
+
+    const int upper = Ui::text(row(0) + ".titleTime") == "00:02" ? 0 : 1;
+    askToDelete(upper);
+    tap("btn1");
+    EXPECT_THAT(names(), ElementsAre("Take"));
+    EXPECT_NEAR(play(0), 440, 5);
+    EXPECT_TRUE(VLFile::exists(file("Take.flac")));
+    EXPECT_FALSE(VLFile::exists(file("Take.FLAC")));
+}
+
 TEST_F(Recordings, WhatCannotBePlayedIsListedAndSaysSo) {
     // Its own bytes, changed in place: the stream's description begins at byte 8, its rate at 18 and its length
     // (36 bits) in the low half of byte 21.

@@ -1,6 +1,7 @@
 #include "Network/VLDownloader.h"
 
 #include "Misc/VLFile.h"
+#include "Misc/VLLeftovers.h"
 #include "Misc/VLZip.h"
 #include "engine/Network.h"
 #include "support/Platform.h"
@@ -219,10 +220,16 @@ TEST_F(VLDownloaderTest, FilesThatCannotBePutBackAreKept) {
     };
     EXPECT_THAT(downloadKit(zipOf({{"a.ogg", "new"}}), {.accept = takeTheKitAway}), StartsWith("-8 "));
 
-    Files kept;
-    for (const auto& stage : fs::directory_iterator(engine.path("temp")))
-        kept.merge(filesIn(fs::relative(stage.path(), engine.path())));
-    EXPECT_THAT(kept, Contains(Pair(EndsWith("replaced/0"), "old")));
+    // Also past the next start, which empties the temporary folder.
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a start" : "at once");
+        if (restarted)
+            VLLeftovers::remove();
+        Files kept;
+        for (const auto& stage : fs::directory_iterator(engine.path("temp")))
+            kept.merge(filesIn(fs::relative(stage.path(), engine.path())));
+        EXPECT_THAT(kept, Contains(Pair(EndsWith("replaced/0"), "old")));
+    }
     EXPECT_THAT(log(), Contains(HasSubstr("Could not move")));
 }
 
