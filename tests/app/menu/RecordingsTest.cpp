@@ -68,6 +68,16 @@ protected:
         return app.audio.take().pitch();
     }
 
+    /// Deletes the row, and checks that only `kept` is left and still plays its 440 Hz tone.
+    void deleteLeaving(int index, const std::string& gone, const std::string& kept) {
+        askToDelete(index);
+        tap("btn1");
+        EXPECT_THAT(names(), ElementsAre(kept));
+        EXPECT_NEAR(play(0), 440, 5);
+        EXPECT_TRUE(VLFile::exists(file(kept + ".flac")));
+        EXPECT_FALSE(VLFile::exists(file(gone)));
+    }
+
     void askToDelete(int index) {
         if (!Ui::isShowing(row(index) + ".moreButtons"))
             tap(row(index) + ".btnMoreList");
@@ -148,12 +158,7 @@ TEST_F(Recordings, EachAudioFileIsListedOnceAndDeletingOneLeavesTheOthers) {
 
     const int borrowed = nameAt(0) == "Borrowed" ? 0 : 1;
     EXPECT_EQ(Ui::text(row(borrowed) + ".titleTime"), "00:01");
-    askToDelete(borrowed);
-    tap("btn1");
-    EXPECT_THAT(names(), ElementsAre("Kept"));
-    EXPECT_NEAR(play(0), 440, 5);
-    EXPECT_TRUE(VLFile::exists(file("Kept.flac")));
-    EXPECT_FALSE(VLFile::exists(file("Borrowed.flac")));
+    deleteLeaving(borrowed, "Borrowed.flac", "Kept");
 }
 
 TEST_F(Recordings, DeletingOneOfTwoWhoseExtensionsDifferInCaseLeavesTheOther) {
@@ -163,12 +168,7 @@ TEST_F(Recordings, DeletingOneOfTwoWhoseExtensionsDifferInCaseLeavesTheOther) {
     ASSERT_THAT(names(), ElementsAre("Take", "Take"));
 
     const int upper = Ui::text(row(0) + ".titleTime") == "00:02" ? 0 : 1;
-    askToDelete(upper);
-    tap("btn1");
-    EXPECT_THAT(names(), ElementsAre("Take"));
-    EXPECT_NEAR(play(0), 440, 5);
-    EXPECT_TRUE(VLFile::exists(file("Take.flac")));
-    EXPECT_FALSE(VLFile::exists(file("Take.FLAC")));
+    deleteLeaving(upper, "Take.FLAC", "Take");
 }
 
 TEST_F(Recordings, WhatCannotBePlayedIsListedAndSaysSo) {

@@ -28,6 +28,13 @@ struct Stepped {
 
     void wait(QueuePolicy::Clock::duration time) { now += time; }
 
+    /// Grows the queue by a step past the stream's first seconds, and keeps it for the stream that follows.
+    void settleAStepLonger() {
+        wait(3s);
+        ASSERT_TRUE(underruns(5));
+        policy.keepForNextStream();
+    }
+
     QueuePolicy policy{Block, Longest};
     QueuePolicy::Clock::time_point now = QueuePolicy::Clock::time_point() + 1h;
 };
@@ -80,9 +87,7 @@ TEST(QueuePolicy, GivesBackHalfABlockAfterAQuietWhileAndWaitsLongerWhenItHasToGr
 
 TEST(QueuePolicy, AStreamThatFollowsAnotherStartsWhereThatOneSettled) {
     Stepped stream;
-    stream.wait(3s);
-    ASSERT_TRUE(stream.underruns(5));
-    stream.policy.keepForNextStream();
+    stream.settleAStepLonger();
 
     QueuePolicy next = QueuePolicy::forNextStream(Block, Longest);
     EXPECT_EQ(next.length(), First + Step);
@@ -93,9 +98,7 @@ TEST(QueuePolicy, AStreamThatFollowsAnotherStartsWhereThatOneSettled) {
 
 TEST(QueuePolicy, TheTimeBetweenTwoStreamsIsNoQuietWhileToGiveBackIn) {
     Stepped stream;
-    stream.wait(3s);
-    ASSERT_TRUE(stream.underruns(5));
-    stream.policy.keepForNextStream();
+    stream.settleAStepLonger();
 
     // The app comes back after ten minutes in the background.
     QueuePolicy next = QueuePolicy::forNextStream(Block, Longest);
