@@ -90,6 +90,8 @@ bool KRVPadsScene::initWithParams(std::unique_ptr<VLBaseSceneParams>) {
     stylizeButtons();
     VLNotificationManager::shared()->askForPermissionIfNeeded();
     tokens_.listen(kitOpenedEvent, [this](VLPadsKit* kit) { onKitOpened(kit); });
+    // The song that the base opened while it was being built, before anything listened, has been played as well.
+    onKitOpened(KRVPadsAppManager::shared()->getSelectedKit());
     return true;
 }
 
