@@ -29,8 +29,7 @@ constexpr float FillDelay = 0.1f;
 constexpr float PreviewDelay = 2.5f;
 constexpr int TempoChunks = 2;
 constexpr float MessageDelay = 1.2f;
-/// Room for the arrow of the bubble above its button.
-constexpr float MessageLift = -24;
+constexpr float MessageHeight = 132;
 /// After the message, before the buttons under it answer.
 constexpr float ButtonsDelay = 1.5f;
 
@@ -218,9 +217,11 @@ void VLLessonFeedbackComponent::showPopUpMessage(const std::string& message, flo
         if (!isOnFirstPage() || !getParent())
             return;
         const bool success = getController("elements")->getSelectedPage() == "success";
+        ui::Object* button = success ? mainButton_ : retryButton_;
         popUp_ = KRVFairyUtils::createPopUp(this);
+        popUp_->setHeight(MessageHeight);
         popUp_->setText(message);
-        popUp_->highlightHorizontallyCentered(success ? mainButton_ : retryButton_, true, MessageLift);
+        popUp_->highlight(button, true, 0, -button->getWidth() / 2);
     });
 }
 
