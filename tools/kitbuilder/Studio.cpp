@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace kitbuilder {
@@ -29,7 +30,13 @@ public:
         fluid_settings_setint(settings_.get(), "synth.lock-memory", 0);
         fluid_settings_setint(settings_.get(), "synth.chorus.active", 0);
         fluid_settings_setnum(settings_.get(), "synth.reverb.room-size", 0.45);
-        synth_.reset(new_fluid_synth(settings_.get()));
+        {
+            // The first synth sets up the library's default modulators, which one made at the same time on another
+            // thread would take half made: its song would sound otherwise, and differ from build to build.
+            static std::mutex creation;
+            const std::scoped_lock lock(creation);
+            synth_.reset(new_fluid_synth(settings_.get()));
+        }
         font_ = fluid_synth_sfload(synth_.get(), soundFont.c_str(), 0);
         if (font_ == FLUID_FAILED)
             throw std::runtime_error(soundFont + ": the sound font cannot be loaded");

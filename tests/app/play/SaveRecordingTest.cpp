@@ -15,7 +15,10 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 using test::Clip;
 using test::Ui;
@@ -132,6 +135,51 @@ TEST_F(SaveRecording, AShareThatNoProgramTakesIsToldAfterTheSave) {
     EXPECT_TRUE(shows(VLLocalization::get("app.screen.recordings.share_failed")));
     EXPECT_THAT(app.java.history(), testing::Contains(testing::HasSubstr("No program took the recording")));
 }
+
+namespace {
+
+/// The locale variables of the environment that the app starts in; unnamed ones are unset.
+struct Locale {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> variables;
+};
+
+/// Sets the environment before the app, and its JVM, is started.
+class StartsUnder {
+protected:
+    explicit StartsUnder(const Locale& locale) {
+        for (const char* variable : {"LANG", "LC_ALL", "LC_CTYPE"})
+            unsetenv(variable);
+        for (const auto& [variable, value] : locale.variables)
+            setenv(variable, value, 1);
+    }
+};
+
+class SaveRecordingUnder : private StartsUnder, public SaveRecording, public testing::WithParamInterface<Locale> {
+protected:
+    SaveRecordingUnder() : StartsUnder(GetParam()) {}
+};
+
+} // namespace
+
+TEST_P(SaveRecordingUnder, ALocaleThatIsNotUtf8StillSharesANameBeyondAscii) {
+    record();
+    saveAs("Só o fim", "btnSaveAndShare");
+    EXPECT_THAT(app.java.calls("VLShare.shareFile"), ElementsAre(ElementsAre(app.path("Recordings/Só o fim.flac"))));
+    app.step();
+    EXPECT_FALSE(shows(VLLocalization::get("app.screen.recordings.share_failed")));
+    EXPECT_THAT(app.java.history(), testing::Not(testing::Contains(testing::HasSubstr("No program took"))));
+    // The rest of the program sees the locale as it was given.
+    for (const auto& [variable, value] : GetParam().variables)
+        EXPECT_STREQ(std::getenv(variable), value) << variable;
+    EXPECT_EQ(std::getenv("LC_CTYPE"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SaveRecordingUnder,
+                         testing::Values(Locale{"NoneSet", {}},
+                                         Locale{"AllPosix", {{"LC_ALL", "C"}, {"LANG", "C.UTF-8"}}},
+                                         Locale{"NotInstalled", {{"LANG", "xx_XX.UTF-8"}}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SaveRecording, LeadsBackToPadsThatStandInTheirPlace) {
     record();

@@ -1,6 +1,7 @@
 #include "Managers/VLPadsAppManager.h"
 #include "Managers/VLPadsDBManager.h"
 #include "Managers/VLPadsPathResolver.h"
+#include "Misc/VLFile.h"
 #include "Misc/VLString.h"
 #include "Misc/VLZip.h"
 #include "Models/KitTutorial.h"
@@ -13,6 +14,8 @@
 #include "support/Shell.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 using test::Clip;
 
@@ -102,4 +105,30 @@ TEST(Songs, AMistakeNamesItsFileAndLine) {
         EXPECT_EQ(status, 1);
         EXPECT_THAT(output, testing::AllOf(testing::StartsWith(file + ":4: "), testing::HasSubstr(message)));
     }
+}
+
+TEST(Songs, TheSameSongsMakeTheSameFilesEveryTime) {
+    namespace fs = std::filesystem;
+    const test::TempFolder folder;
+    std::string command = KORVO_SHARE_DIR "/../../kitbuilder '" KORVO_SOUND_FONT "' " + folder.path("share");
+    for (const auto& song : fs::directory_iterator(KORVO_SONGS_DIR)) {
+        if (song.path().extension() == ".song")
+            command += " '" + song.path().string() + "'";
+    }
+    const auto [status, output] = test::shell(command);
+    ASSERT_EQ(status, 0) << output;
+    // The synth warns when it is set up wrong, as it was when two threads set it up at once.
+    EXPECT_EQ(output, "");
+
+    // The build made its files at another time, alongside other work.
+    int compared = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Content)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string name = fs::relative(entry.path(), Content);
+        EXPECT_TRUE(VLFile::readString(folder.path("share/content/" + name)) == VLFile::readString(entry.path()))
+            << name;
+        ++compared;
+    }
+    EXPECT_GT(compared, 8 * 5);
 }
