@@ -60,11 +60,18 @@ public:
     explicit RealConnection(const Format& format) : Connection(format) {}
 
     ~RealConnection() override {
+        std::unique_ptr<Connection> device;
+        {
+            const std::lock_guard lock(deviceLock_);
+            device = std::move(device_);
+            ending_ = true;
+        }
+        // From here on nothing calls `onOutcome`.
+        device.reset();
+        installed_.notify_all();
+        const std::lock_guard lock(fallbackLock_);
         if (fallback_.joinable())
             fallback_.join();
-        std::unique_ptr<Connection> device;
-        const std::lock_guard lock(deviceLock_);
-        device = std::move(device_);
     }
 
     /// Renders through `device` from here on.
@@ -75,6 +82,8 @@ public:
         std::unique_ptr<Connection> replaced;
         {
             const std::lock_guard lock(deviceLock_);
+            if (ending_)
+                return;
             if (closing_)
                 device->closeOnceFaded(faded_);
             replaced = std::exchange(device_, std::move(device));
@@ -88,7 +97,8 @@ public:
             reportSound();
             return;
         }
-        const std::lock_guard lock(deviceLock_);
+        // Not `deviceLock_`, which is held while the server's thread is waited for.
+        const std::lock_guard lock(fallbackLock_);
         fallback_ = std::thread([this, reason = std::string(failure), unanswered] { fallBack(reason, unanswered); });
     }
 
@@ -131,7 +141,9 @@ private:
         }
         {
             std::unique_lock lock(deviceLock_);
-            installed_.wait(lock, [this] { return device_ != nullptr; });
+            installed_.wait(lock, [this] { return device_ || ending_; });
+            if (ending_)
+                return;
         }
         use(std::move(card));
         reportSound();
@@ -142,10 +154,12 @@ private:
     std::unique_ptr<Connection> device_;
     bool closing_ = false;
     Faded faded_;
+    bool ending_ = false;
+    std::mutex fallbackLock_;
     std::thread fallback_;
 };
 
-/// ALSA's default device on a desktop is that same server, through ALSA's plug-in, which would wait for it far longer.
+/// Where no server takes the connection at all: JACK, ALSA's default, or else silence.
 std::unique_ptr<Connection> openSoundCardOrSilence(const Connection::Format& wanted, const std::string& serverReason) {
     std::string cardReason;
     if (std::unique_ptr<Connection> card = openSoundCard(wanted, cardReason, true)) {

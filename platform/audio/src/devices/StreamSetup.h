@@ -26,9 +26,7 @@ public:
     std::uint32_t rate() const { return static_cast<std::uint32_t>(format_.sampleRate); }
     std::size_t frameBytes() const { return static_cast<std::size_t>(format_.outputs) * sizeof(float); }
     std::size_t blockBytes() const { return static_cast<std::size_t>(format_.blockSize) * frameBytes(); }
-    double seconds(std::size_t bytes) const {
-        return static_cast<double>(bytes / frameBytes()) / format_.sampleRate;
-    }
+    double seconds(std::size_t bytes) const { return static_cast<double>(bytes / frameBytes()) / format_.sampleRate; }
 
     /// The queue the server is to keep: where the last stream of the process settled, or a block and a half.
     QueuePolicy& queue() { return queue_; }
