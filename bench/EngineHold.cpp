@@ -27,8 +27,8 @@ std::unique_ptr<VLAudioEngineImplementation> backEnd(bool second) {
     return std::make_unique<VLJuceEngine>();
 }
 
-/// The longest the engine thread is held by a start, a pause and a resume of either back-end, in that order, in
-/// seconds. Each start follows a pause, as a change of back-end would.
+/// The longest the engine thread is held by a start of either back-end's output, a pause and a resume, in that order,
+/// in seconds. A start is the back-end's own: the players that the app makes again for it afterwards are not counted.
 Samples measureHolds(bool answering, int rounds) {
     test::SoundServer server;
     test::App app({.launch = false});
@@ -41,6 +41,7 @@ Samples measureHolds(bool answering, int rounds) {
         wedged.emplace(server.socket());
     }
     engine::Application& application = *engine::Application::shared();
+    VLAudioEngine& audioEngine = *VLAudioEngine::current();
     Samples longest(3, 0);
     const auto hold = [&](std::size_t index, const std::function<void()>& work) {
         longest[index] = std::max(longest[index], timeOf(wallTime, work));
@@ -50,10 +51,12 @@ Samples measureHolds(bool answering, int rounds) {
     };
     for (int round = 0; round < rounds; ++round) {
         for (const bool second : {false, true}) {
-            application.enterBackground();
+            std::unique_ptr<VLAudioEngineImplementation> started = backEnd(second);
+            VLAudioEngineImplementation& output = *started;
+            audioEngine.changeImplementation(std::move(started), false);
+            hold(0, [&] { output.initialize(); });
+            audioEngine.changeImplementation(backEnd(second), true);
             std::this_thread::sleep_for(Settle);
-            application.enterForeground();
-            hold(0, [&] { VLAudioEngine::current()->changeImplementation(backEnd(second), true); });
             hold(1, [&] { application.enterBackground(); });
             hold(2, [&] { application.enterForeground(); });
         }
