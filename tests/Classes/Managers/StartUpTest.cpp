@@ -99,6 +99,27 @@ TEST_F(StartUp, MergesTheServersCatalogueAndKeepsEverythingOverARestart) {
     EXPECT_TRUE(db()->getUserKit("u-1")->isDownloaded());
 }
 
+TEST_F(StartUp, AReplyWithNoKitToUseLeavesTheStoredCatalogueAsItWas) {
+    publish(R"({"detailTimestamp": 200, "kits": [{"id": 2, "name": "Night Drive"}, {"id": 3, "name": "Low Tide"}]})");
+    start();
+    ASSERT_TRUE(engine.stepUntil([&] { return catalogueUpdates_ == 1; }));
+    const std::string stored = VLFile::readString(engine.path("krv.db"));
+
+    publish(R"({"detailTimestamp": 5, "kits": [null, 1, "x", [], {}]})");
+    for (int run = 0; run < 2; ++run) {
+        start();
+        const auto refused = [&] {
+            return std::ranges::count_if(
+                log(), [](const std::string& line) { return line.find("holds no kit to use") != std::string::npos; });
+        };
+        ASSERT_TRUE(engine.stepUntil([&] { return refused() == run + 1; }));
+        EXPECT_EQ(VLFile::readString(engine.path("krv.db")), stored);
+        EXPECT_EQ(db()->getFetchTimestamp(), 200);
+        EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2", "3"));
+    }
+    EXPECT_EQ(catalogueUpdates_, 1);
+}
+
 TEST_F(StartUp, OnlyANewerShippedCatalogueReplacesTheStoredOneAndTheFavouritesStay) {
     start();
     app_->favoriteKit(kit("2"));
