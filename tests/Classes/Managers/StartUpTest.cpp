@@ -304,6 +304,19 @@ TEST_F(StartUp, AKitWhosePadsFileIsDamagedIsNotDownloadedAndTheDefaultKitIsInsta
     EXPECT_FALSE(app_->confirmDownloaded(kit("2")));
 }
 
+TEST_F(StartUp, AKitIsUnpackedWithThePadsWhoseSoundsDoNotDecodeAndTheLogNamesThem) {
+    start();
+    merge(R"({"detailTimestamp": 200, "kits": [{"id": 5, "name": "Low Tide"}]})");
+    const std::string pads = R"({"preset": "p", "groups": {"pad1": 1, "pad2": 1}, "behaviour": {"pad1": 200,
+                                 "pad2": 200}})";
+    shipArchive("low_tide.zip",
+                {{"Sounds/Low Tide.txt", pads}, {"Sounds/pad1_p.ogg", kick_}, {"Sounds/pad2_p.ogg", "?"}});
+    ASSERT_TRUE(app_->unpackKit(kit("5"), "initial/krv/low_tide.zip"));
+    EXPECT_EQ(VLFile::readString(paths()->getSoundPath(kit("5"), 0, "p")), kick_);
+    EXPECT_THAT(log(), testing::Contains(testing::AllOf(testing::HasSubstr("cannot be played"),
+                                                        testing::HasSubstr(paths()->getSoundPath(kit("5"), 1, "p")))));
+}
+
 TEST_F(StartUp, AKitOfAnyNameIsUnpackedUnderNamesOfItsOwnThatLastOverARestart) {
     start();
     const Texts names{"", ".", "..", "../x", "a/../b", std::string(400, 'k'), "Recordings"};
