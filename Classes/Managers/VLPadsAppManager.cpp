@@ -1,6 +1,7 @@
 #include "Managers/VLPadsAppManager.h"
 
 #include "Audio/VLAudioLoader.h"
+#include "Audio/VLSynthItem.h"
 #include "Managers/TutorialRecorderManager.h"
 #include "Managers/VLAppEvents.h"
 #include "Managers/VLFactory.h"
@@ -265,14 +266,26 @@ VLStagedUnzip::Options VLPadsAppManager::getKitArchiveOptions(VLPadsKit* kit) co
         .name = [held, paths](const std::string& entry) { return paths->getArchiveEntryPath(held, entry); },
         .accept =
             [held, parser] {
-                if (parser->parseAndCheckWhole(held))
-                    return VLZip::Failure::None;
-                // Sounds that would all load but for their length are too large, not damaged.
-                const bool tooLong = parser->canRead(held) && !held->pads.empty() &&
-                                     std::all_of(held->pads.begin(), held->pads.end(), [](const auto& entry) {
-                                         return VLAudioLoader::isLoadable(entry.second->getFilePath());
-                                     });
-                return tooLong ? VLZip::Failure::TooLarge : VLZip::Failure::Damaged;
+                if (!parser->canRead(held))
+                    return VLZip::Failure::Damaged;
+                held->pads.clear();
+                parser->parse(held);
+                bool tooLong = false;
+                for (const auto& [index, pad] : held->pads) {
+                    const std::string& sound = pad->getFilePath();
+                    if (VLAudioLoader::isLoadable(sound, VLSynthItem::MaxSamples))
+                        continue;
+                    // The archive arrived whole: a sound that does not decode is the song's, not the download's, and
+                    // costs only its own pad.
+                    if (VLAudioLoader::isLoadable(sound))
+                        tooLong = true;
+                    else
+                        VLDebug::warn(VL_TAG,
+                                      "A sound of " + held->getName() +
+                                          " cannot be played, so its pad is silent: " + sound,
+                                      true);
+                }
+                return tooLong ? VLZip::Failure::TooLarge : VLZip::Failure::None;
             },
     };
 }

@@ -44,7 +44,6 @@ const char* VLDownloader::getFailureTextKey(int code) {
 VLDownloader::VLDownloader()
     : downloader_({.maxConcurrentTasks = 6,
                    .timeoutSeconds = 5,
-                   // Far below any connection that a song can be downloaded over in reasonable time.
                    .minBytesPerSecond = MinBytesPerSecond,
                    .slowSeconds = SlowSeconds,
                    .temporarySuffix = "_downloading"},

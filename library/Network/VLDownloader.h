@@ -35,9 +35,10 @@ public:
     };
 
     /// A download that brings fewer bytes a second than this, over any stretch of `SlowSeconds`, fails as a broken
-    /// transfer.
-    static constexpr std::int64_t MinBytesPerSecond = 4096;
-    static constexpr double SlowSeconds = 10;
+    /// transfer: a trickle that would never end. The slowest honest network, a phone on 2G, brings ten times as
+    /// many, and a stretch this long rides out the pauses of a weak signal.
+    static constexpr std::int64_t MinBytesPerSecond = 400;
+    static constexpr double SlowSeconds = 60;
 
     static VLDownloader* shared();
 

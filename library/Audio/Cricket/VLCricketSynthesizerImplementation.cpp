@@ -56,8 +56,10 @@ void VLCricketSynthesizerImplementation::loadItem(VLSynthItem* item, std::functi
     buffer->loadAsync(lifetime_.guard([this, item, buffer, loaded = std::move(loaded)](bool success) {
         VLDebug::log(VL_TAG, "Load item result - " + std::to_string(success), true);
         const bool stillWanted = samplerOf(item).buffer == buffer;
-        if (stillWanted && !success)
+        if (stillWanted && !success) {
+            VLDebug::log(VL_TAG, "fail to load: " + item->getFilePath(), true);
             samplers_.erase(item);
+        }
         loaded(stillWanted && success);
     }));
 }

@@ -7,6 +7,12 @@ bool VLKitJSONParser::isKit(const rapidjson::Value& value) const {
     return VLJson::hasString(value, "id") && hasNameOrNone(value);
 }
 
+bool VLKitJSONParser::isUsableKit(const rapidjson::Value& value) const {
+    const rapidjson::Value* name = VLJson::find(value, params_.nameKey);
+    return isKit(value) && !VLJson::getBool(value, params_.deletedKey) &&
+           (!name || name->GetStringLength() <= MaxNameBytes);
+}
+
 bool VLKitJSONParser::hasNameOrNone(const rapidjson::Value& value) const {
     const rapidjson::Value* name = VLJson::find(value, params_.nameKey);
     return !name || name->IsString();

@@ -99,6 +99,27 @@ TEST_F(StartUp, MergesTheServersCatalogueAndKeepsEverythingOverARestart) {
     EXPECT_TRUE(db()->getUserKit("u-1")->isDownloaded());
 }
 
+TEST_F(StartUp, AReplyWithNoKitToUseLeavesTheStoredCatalogueAsItWas) {
+    publish(R"({"detailTimestamp": 200, "kits": [{"id": 2, "name": "Night Drive"}, {"id": 3, "name": "Low Tide"}]})");
+    start();
+    ASSERT_TRUE(engine.stepUntil([&] { return catalogueUpdates_ == 1; }));
+    const std::string stored = VLFile::readString(engine.path("krv.db"));
+
+    publish(R"({"detailTimestamp": 5, "kits": [null, 1, "x", [], {}]})");
+    for (int run = 0; run < 2; ++run) {
+        start();
+        const auto refused = [&] {
+            return std::ranges::count_if(
+                log(), [](const std::string& line) { return line.find("holds no kit to use") != std::string::npos; });
+        };
+        ASSERT_TRUE(engine.stepUntil([&] { return refused() == run + 1; }));
+        EXPECT_EQ(VLFile::readString(engine.path("krv.db")), stored);
+        EXPECT_EQ(db()->getFetchTimestamp(), 200);
+        EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2", "3"));
+    }
+    EXPECT_EQ(catalogueUpdates_, 1);
+}
+
 TEST_F(StartUp, OnlyANewerShippedCatalogueReplacesTheStoredOneAndTheFavouritesStay) {
     start();
     app_->favoriteKit(kit("2"));
@@ -281,6 +302,19 @@ TEST_F(StartUp, AKitWhosePadsFileIsDamagedIsNotDownloadedAndTheDefaultKitIsInsta
     EXPECT_TRUE(app_->confirmDownloaded(kit("1")));
     EXPECT_EQ(VLFile::readString(paths()->getDataJsonPath(kit("1"))), PadsData);
     EXPECT_FALSE(app_->confirmDownloaded(kit("2")));
+}
+
+TEST_F(StartUp, AKitIsUnpackedWithThePadsWhoseSoundsDoNotDecodeAndTheLogNamesThem) {
+    start();
+    merge(R"({"detailTimestamp": 200, "kits": [{"id": 5, "name": "Low Tide"}]})");
+    const std::string pads = R"({"preset": "p", "groups": {"pad1": 1, "pad2": 1}, "behaviour": {"pad1": 200,
+                                 "pad2": 200}})";
+    shipArchive("low_tide.zip",
+                {{"Sounds/Low Tide.txt", pads}, {"Sounds/pad1_p.ogg", kick_}, {"Sounds/pad2_p.ogg", "?"}});
+    ASSERT_TRUE(app_->unpackKit(kit("5"), "initial/krv/low_tide.zip"));
+    EXPECT_EQ(VLFile::readString(paths()->getSoundPath(kit("5"), 0, "p")), kick_);
+    EXPECT_THAT(log(), testing::Contains(testing::AllOf(testing::HasSubstr("cannot be played"),
+                                                        testing::HasSubstr(paths()->getSoundPath(kit("5"), 1, "p")))));
 }
 
 TEST_F(StartUp, AKitOfAnyNameIsUnpackedUnderNamesOfItsOwnThatLastOverARestart) {

@@ -87,28 +87,37 @@ TEST_F(KitOpening, AKitOfAnyNameIsDownloadedUnderNamesOfItsOwnAndPlays) {
     }
 }
 
-TEST_F(KitOpening, AKitThatDoesNotLoadWholeIsNotKeptAndIsDownloadedAgain) {
+TEST_F(KitOpening, AKitWhosePadsFileDoesNotReadIsNotKeptAndIsDownloadedAgain) {
     const auto remote = publishKit("Remote");
-    const std::map<std::string, std::string> damages[] = {
-        {{"Sounds/Remote.txt", R"({"groups": {"pad1)"}},
-        {{"Sounds/pad7_tone.wav", "not a sound"}},
-        {{"Sounds/pad7_tone.wav", ""}},
-    };
-    for (const auto& damage : damages) {
-        SCOPED_TRACE(damage.begin()->first);
-        publishArchive(remote, kitFiles("Remote", pads::PadCount, "tone"), damage);
-        scene().openKit(remote);
-        ASSERT_TRUE(app.stepUntil([&] { return shows(VLLocalization::get("app.general.download_damaged")); }));
-        Ui::tap("btn0");
-        app.advance(0.5f);
-        EXPECT_FALSE(shows(VLLocalization::get("app.general.download_damaged")));
-        EXPECT_FALSE(remote->isDownloaded());
-        EXPECT_FALSE(std::filesystem::exists(app.path("Remote")));
-        EXPECT_EQ(title(), "TONES");
-    }
+    publishArchive(remote, kitFiles("Remote", pads::PadCount, "tone"), {{"Sounds/Remote.txt", R"({"groups": {"pad1)"}});
+    scene().openKit(remote);
+    ASSERT_TRUE(app.stepUntil([&] { return shows(VLLocalization::get("app.general.download_damaged")); }));
+    Ui::tap("btn0");
+    app.advance(0.5f);
+    EXPECT_FALSE(shows(VLLocalization::get("app.general.download_damaged")));
+    EXPECT_FALSE(remote->isDownloaded());
+    EXPECT_FALSE(std::filesystem::exists(app.path("Remote")));
+    EXPECT_EQ(title(), "TONES");
 
     publishArchive(remote, kitFiles("Remote", pads::PadCount, "tone"));
     open(remote);
+    Ui::tap(pad(OneShot));
+    EXPECT_THAT(listen(), ElementsAre(OneShot));
+}
+
+TEST_F(KitOpening, APadWhoseSoundDoesNotDecodeIsSilentAndTheRestOfTheKitPlays) {
+    // Neither is a sound, but the archive arrived whole.
+    const auto remote =
+        publishKit("Remote", "tone",
+                   {{"Sounds/pad5_tone.wav", "not a sound"}, {"Sounds/pad6_tone.wav", "RIFF" + std::string(100, 'x')}});
+    open(remote);
+    EXPECT_TRUE(remote->isDownloaded());
+    EXPECT_FALSE(shows(VLLocalization::get("app.general.download_damaged")));
+    EXPECT_EQ(title(), "REMOTE");
+    for (const int silent : {OpenHat, ClosedHat}) {
+        Ui::tap(pad(silent));
+        EXPECT_THAT(listen(), IsEmpty()) << silent;
+    }
     Ui::tap(pad(OneShot));
     EXPECT_THAT(listen(), ElementsAre(OneShot));
 }
