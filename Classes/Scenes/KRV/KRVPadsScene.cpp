@@ -234,6 +234,8 @@ KRVPadsScene* KRVPadsScene::openMenuOnNextEnter() {
 
 void KRVPadsScene::onEnterTransitionDidFinish() {
     VLPadsScene::onEnterTransitionDidFinish();
+    if (offerUnsavedTake())
+        return;
     if (std::exchange(menuOnNextEnter_, false)) {
         lessonController_->setScalingImmediately(false);
         openMenu(false);
