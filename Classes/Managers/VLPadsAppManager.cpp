@@ -50,15 +50,6 @@ bool readStoredCatalogue(const VLFetchResponseJSONParser& parser, const std::str
     return VLString::isUtf8(text) && VLJson::parse(text, document) && parser.isIntact(document);
 }
 
-void keepCatalogueAside(const std::string& path) {
-    std::string failure;
-    const std::string aside = VLFile::keepAside(path, failure);
-    VLDebug::error("VLPadsDBManager", aside.empty()
-                                          ? "The stored catalogue is damaged, and could not be kept aside: " + failure
-                                          : "The stored catalogue is damaged, so it is kept as " + aside +
-                                                " and the shipped one takes its place.");
-}
-
 /// True when any kit of `to` became a favourite.
 bool copyFavorites(const VLFetchResponse& from, const VLFetchResponse& to) {
     bool copied = false;
@@ -118,14 +109,14 @@ void VLPadsAppManager::loadCatalogue() {
     if (!exists)
         VLDebug::log("VLPadsDBManager", "copying default db");
     else if (!intact)
-        keepCatalogueAside(storedPath);
+        keepDamagedCatalogueAside();
     updateDatabase(initial);
     // The favourites are stored nowhere else, and must outlive an update of the app, as must the songs on the disk.
     // A damaged one's names may lead to another song's folder, so its songs wait for the service.
     const bool favorites = stored && copyFavorites(*stored, *initial);
     if ((intact && keepDownloadedKits(*stored)) || favorites)
         saveDatabase();
-    else
+    else if (mayWriteCatalogue())
         VLFile::copy(initialPath, storedPath);
 }
 

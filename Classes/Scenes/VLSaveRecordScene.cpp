@@ -217,6 +217,7 @@ void VLSaveRecordScene::save(const Done& done) {
     stopAudio();
     // Neither the name nor the disk is at fault then, and what is in the folder cannot be seen to be replaced.
     if (!VLPadsAppManager::shared()->getFileManager()->canReadRecordings()) {
+        takeKept_ = true;
         showAlert("app.messages.error", "app.screen.save_recording.folder_unreadable");
         return done(false);
     }
@@ -224,6 +225,7 @@ void VLSaveRecordScene::save(const Done& done) {
         if (!accepted)
             return done(false);
         if (!saveFile()) {
+            takeKept_ = true;
             showAlert("app.messages.error", "app.screen.save_recording.failed");
             return done(false);
         }
@@ -298,8 +300,17 @@ void VLSaveRecordScene::share() {
 
 void VLSaveRecordScene::quitScene() {
     VL_TRACE();
+    if (engine::Director::shared()->getTopScene() != this)
+        return;
+    // Leaving is letting the take go, unless a save failed: the player was told then that it is kept.
+    if (!takeKept_)
+        VLFile::remove(paths().getTempRecordFilePath());
+    engine::Director::shared()->popScene();
+}
+
+void VLSaveRecordScene::closeScene() {
     if (engine::Director::shared()->getTopScene() == this)
-        engine::Director::shared()->popScene();
+        runOnceUntilExit([this] { quitScene(); });
 }
 
 void VLSaveRecordScene::uploadTutorial(const Done& done) {

@@ -8,12 +8,15 @@
 #include "Managers/VLPathResolver.h"
 #include "Misc/VLDebug.h"
 #include "Misc/VLEventBus.h"
+#include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
 #include "Misc/VLLocalization.h"
 #include "Misc/VLString.h"
 #include "Misc/VLUserData.h"
 #include "Models/Parsers/VLFetchResponseJSONParser.h"
 #include "Scene/VLLibrarySplashScene.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -70,11 +73,35 @@ void VLAppManager::updateDatabase(const VLFetchResponse* response) {
 }
 
 void VLAppManager::saveDatabase() {
+    if (!mayWriteCatalogue())
+        return;
     const auto snapshot = engine::makeRef<VLFetchResponse>();
     database_->save(*snapshot);
     auto document = VLJson::document();
     fetchParser_->toJson(snapshot, document);
     VLDebug::ensure(VLJson::save(document, pathResolver_->getDBPath()), "Could not save the catalogue.");
+}
+
+bool VLAppManager::keepDamagedCatalogueAside() {
+    const std::string path = pathResolver_->getDBPath();
+    std::error_code unseen;
+    if (std::filesystem::symlink_status(path, unseen).type() == std::filesystem::file_type::not_found) {
+        damagedCatalogueInPlace_ = false;
+        return true;
+    }
+    std::string failure;
+    const std::string aside = VLFile::keepAside(path, failure);
+    damagedCatalogueInPlace_ = aside.empty();
+    VLDebug::error("VLPadsDBManager", aside.empty() ? "The stored catalogue is damaged, and could not be kept aside, "
+                                                      "so nothing is saved over it: " +
+                                                          failure
+                                                    : "The stored catalogue is damaged, so it is kept as " + aside +
+                                                          " and the shipped one takes its place.");
+    return !damagedCatalogueInPlace_;
+}
+
+bool VLAppManager::mayWriteCatalogue() {
+    return !damagedCatalogueInPlace_ || keepDamagedCatalogueAside();
 }
 
 engine::Scene* VLAppManager::getEntryScreen() {

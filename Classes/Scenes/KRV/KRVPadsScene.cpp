@@ -236,6 +236,8 @@ KRVPadsScene* KRVPadsScene::openMenuOnNextEnter() {
 
 void KRVPadsScene::onEnterTransitionDidFinish() {
     VLPadsScene::onEnterTransitionDidFinish();
+    if (offerUnsavedTake())
+        return;
     if (std::exchange(menuOnNextEnter_, false)) {
         lessonController_->setScalingImmediately(false);
         openMenu(false);

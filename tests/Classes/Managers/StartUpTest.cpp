@@ -199,6 +199,27 @@ TEST_F(StartUp, ADamagedStoredCatalogueIsKeptAsideForTheShippedOneUntilTheServic
     EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2"));
 }
 
+TEST_F(StartUp, ADamagedStoredCatalogueThatCannotBeKeptAsideIsNeverSavedOver) {
+    const std::string damaged = R"({"detailTimestamp": 900, "kits": "nope"})";
+    write(engine.path("krv.db"), damaged);
+    // Every name that it could be kept under is taken.
+    std::filesystem::create_directory(engine.path("krv.db.unreadable"));
+    for (int number = 2; number < 1000; ++number)
+        std::filesystem::create_directory(engine.path("krv.db.unreadable-" + std::to_string(number)));
+    publish(R"({"detailTimestamp": 200, "kits": [{"id": 3, "name": "Low Tide"}]})");
+    start();
+    ASSERT_TRUE(engine.stepUntil([&] { return catalogueUpdates_ == 1; }));
+    EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2", "3"));
+    EXPECT_EQ(VLFile::readString(engine.path("krv.db")), damaged);
+
+    // Each save tries again.
+    std::filesystem::remove(engine.path("krv.db.unreadable-999"));
+    app_->saveDatabase();
+    EXPECT_EQ(VLFile::readString(engine.path("krv.db.unreadable-999")), damaged);
+    start();
+    EXPECT_EQ(db()->getFetchTimestamp(), 200);
+}
+
 TEST_F(StartUp, GoesOnOverDamagedFiles) {
     write(engine.path("krv.db"), R"({"kits": [{"id")");
     write(engine.path("krv_user_kits.db"), R"({"result": [7, null, {"key": "u-1"}]})");

@@ -11,6 +11,7 @@
 #include "support/FileModes.h"
 #include "support/FileSizeLimit.h"
 #include "support/Shell.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -397,4 +398,66 @@ TEST_F(SaveRecording, ATakeBegunAndEndedInsideASoundRisesAndFallsWhenPreviewedAn
     EXPECT_LT(largestStep(take), LargestStep);
     // Only the first few milliseconds rise.
     EXPECT_GT(take.slice(480, 480).rms(), 0.12f);
+}
+
+TEST_F(SaveRecording, ATakeWhoseSaveFailedIsOfferedBeforeTheNextOneReplacesIt) {
+    record();
+    const std::string folder = app.path("Recordings");
+    std::filesystem::create_directories(folder);
+    {
+        const test::HeldToFileModes asAUser;
+        ASSERT_EQ(chmod(folder.c_str(), 0), 0);
+        saveAs("Take");
+        Ui::tap("btn0");
+        chmod(folder.c_str(), 0755);
+    }
+    Ui::tap("btnCancel");
+    ASSERT_TRUE(app.stepUntil([] { return VLBaseScene::running() == &scene(); }));
+
+    Ui::tap("navigationBar.btnRecorder");
+    ASSERT_TRUE(app.stepUntil([] { return saveScene() && !VLLoadComponent::isUp(); }));
+    EXPECT_FALSE(scene().isRecording());
+    EXPECT_NEAR(Clip::read(app.path("TempFiles/recordTemp.flac")).seconds(), 3, 0.05);
+
+    // Leaving with nothing that failed lets it go, and the next tap records.
+    Ui::tap("btnCancel");
+    ASSERT_TRUE(app.stepUntil([] { return VLBaseScene::running() == &scene(); }));
+    EXPECT_FALSE(VLFile::exists(app.path("TempFiles/recordTemp.flac")));
+    Ui::tap("navigationBar.btnRecorder");
+    EXPECT_TRUE(scene().isRecording());
+}
+
+TEST(UnsavedTake, IsOfferedAtTheNextStartUntilThePlayerLetsItGo) {
+    const auto saveScene = [] { return dynamic_cast<VLSaveRecordScene*>(VLBaseScene::running()); };
+    // The program ends as a closed window ends it, while the take records or waits on the save screen.
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped);
+        const test::TempFolder home;
+        test::inOwnProcess([&] {
+            test::App app({.folder = home.path()});
+            app.goToPads();
+            Ui::tap("navigationBar.btnRecorder");
+            app.advance(2);
+            if (stopped) {
+                Ui::tap("navigationBar.btnRecorder");
+                ASSERT_TRUE(app.stepUntil([&] { return saveScene() && !VLLoadComponent::isUp(); }));
+            }
+        });
+        test::inOwnProcess([&] {
+            test::App app({.folder = home.path()});
+            ASSERT_TRUE(app.stepUntil([&] { return saveScene() && !VLLoadComponent::isUp(); }));
+            const VLWaveformRange* range = saveScene()->getSelectedRange();
+            EXPECT_NEAR(range->getEndInSamples() - range->getStartInSamples(),
+                        2 * Clip::read(app.path("TempFiles/recordTemp.flac")).sampleRate, 4800);
+            Ui::tap("btnCancel");
+            ASSERT_TRUE(app.stepUntil([] { return VLBaseScene::running() == KRVPadsScene::shared(); }));
+        });
+        test::inOwnProcess([&] {
+            test::App app({.folder = home.path()});
+            app.goToPads();
+            app.step(10);
+            EXPECT_FALSE(saveScene());
+            EXPECT_FALSE(VLFile::exists(app.path("TempFiles/recordTemp.flac")));
+        });
+    }
 }
