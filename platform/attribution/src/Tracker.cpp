@@ -36,12 +36,12 @@ void Tracker::start(Options options) {
 
 void Tracker::pause() {
     if (options_ && !std::exchange(paused_, true))
-        report("Session paused.");
+        report("Paused with the app.");
 }
 
 void Tracker::resume() {
     if (std::exchange(paused_, false))
-        report("Session resumed.");
+        report("Resumed with the app.");
 }
 
 void Tracker::openUrl(const std::string& link) {

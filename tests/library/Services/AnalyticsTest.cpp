@@ -73,7 +73,7 @@ TEST_F(AnalyticsTest, AttributionFollowsTheConfigFileAndTheConsent) {
     EXPECT_THAT(log(), Not(Contains(HasSubstr("SUCCESS"))));
     EXPECT_THAT(localLog(),
                 AllOf(ContainsRegex("production, without the advertising identifier. No session is sent.*korvo.*"
-                                    "paused.*resumed"),
+                                    "Paused.*Resumed"),
                       Not(HasSubstr("hunter2"))));
 }
 
