@@ -54,18 +54,18 @@ void VLAppManager::updateKits() {
 }
 
 void VLAppManager::onKitsFetched(const VLFetchResponse* response) {
-    VLDebug::verb(VL_TAG, "BEGIN - fetchKits callback", true);
+    VLDebug::log(VL_TAG, "BEGIN - fetchKits callback", true);
     if (!response) {
-        VLDebug::verb(VL_TAG, "END - fetchResponse was nullptr", true);
+        VLDebug::log(VL_TAG, "END - fetchResponse was nullptr", true);
         return;
     }
     if (response->fetchTimestamp != database_->getFetchTimestamp()) {
-        VLDebug::verb(VL_TAG, "fetchResponse->timestamp != _database->getFetchTimestamp()", true);
+        VLDebug::log(VL_TAG, "fetchResponse->timestamp != _database->getFetchTimestamp()", true);
         updateDatabase(response);
         VLEventBus::shared()->post(velmolib::Event::DbUpdated{});
         saveDatabase();
     }
-    VLDebug::verb(VL_TAG, "END - fetchKits callback", true);
+    VLDebug::log(VL_TAG, "END - fetchKits callback", true);
 }
 
 void VLAppManager::updateDatabase(const VLFetchResponse* response) {
