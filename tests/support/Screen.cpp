@@ -22,8 +22,9 @@ pid_t startServer(int fd) {
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
-        execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0",
-               "800x600x24", nullptr);
+        // Only the core fonts that every X server has, as on a machine with no font packages for X.
+        execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-nolisten", "tcp", "-noreset", "-fp", "built-ins",
+               "-screen", "0", "800x600x24", nullptr);
         _exit(127);
     }
     return server;

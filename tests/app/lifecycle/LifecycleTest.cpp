@@ -271,3 +271,13 @@ TEST(Program, ShowsWhyItCouldNotStartInAMessageWindowToo) {
     }
     close(lock);
 }
+
+TEST(Program, SaysSoWhenNoWindowCanShowWhyItCouldNotStart) {
+    const test::TempFolder folder;
+    const std::string file = folder.write("file", "");
+    const auto [status, output] = test::shell("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4095 " + Korvo +
+                                              " --data-dir " + file + "/data");
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, testing::MatchesRegex("korvo: cannot write to [^\n]*\n"
+                                              "korvo: no window could say so, since there is no display [^\n]*\n"));
+}
