@@ -20,7 +20,6 @@
 #include "Misc/VLJson.h"
 #include "Misc/VLLocalization.h"
 #include "Misc/VLPath.h"
-#include "Misc/VLReplacement.h"
 #include "Models/Parsers/VLRecordingParser.h"
 #include "Models/VLPadsKit.h"
 #include "Models/VLSoundFile.h"
@@ -34,6 +33,10 @@
 #include "ui/Button.h"
 #include "ui/TextInput.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -47,6 +50,28 @@ VLPadsPathResolver& paths() {
 
 void showAlert(const char* titleKey, const char* descriptionKey) {
     VLAlertComponent::showMessage(VLLocalization::get(titleKey), VLLocalization::get(descriptionKey));
+}
+
+/// Renames the audio and then its description over their targets, or neither: when the second rename fails, the
+/// older audio there comes back. False, with nothing moved, also when the older audio cannot be kept aside meanwhile.
+bool renameTogether(const std::string& audio, const std::string& audioTarget, const std::string& description,
+                    const std::string& descriptionTarget) {
+    // A second name for the older audio, in the same file system, costs no room on the disk.
+    const std::string older = VLDirectory::getTemp("older.flac");
+    VLFile::remove(older);
+    errno = 0;
+    const bool hasOlder =
+        link(audioTarget.c_str(), older.c_str()) == 0 || (errno != ENOENT && VLFile::copy(audioTarget, older));
+    if (!hasOlder && VLFile::exists(audioTarget))
+        return false;
+    bool renamed = std::rename(audio.c_str(), audioTarget.c_str()) == 0;
+    if (renamed && std::rename(description.c_str(), descriptionTarget.c_str()) != 0) {
+        renamed = false;
+        if (hasOlder ? std::rename(older.c_str(), audioTarget.c_str()) != 0 : !VLFile::remove(audioTarget))
+            VLDebug::error(VL_TAG, "The older recording could not be put back: " + audioTarget);
+    }
+    VLFile::remove(older);
+    return renamed;
 }
 
 } // namespace
@@ -247,18 +272,18 @@ bool VLSaveRecordScene::saveFile() {
     recording->setDuration(VLDateTimeFormatter::fromMillis(static_cast<float>(player_->getRangeDuration(range))));
     auto document = VLJson::document();
 
-    // Both files are made aside and then replace the older ones together.
+    // Both files are made aside and then renamed together.
     const std::string audio = VLDirectory::getTemp("recording.flac");
     const std::string description = VLDirectory::getTemp("recording.json");
-    const std::vector<VLReplacement::Move> moves = {{audio, recording->getFilePath()},
-                                                    {description, paths().getRecordingJsonPath(recording->getName())}};
     VLAudioTransform* transform = VLAudioTransform::create(paths().getTempRecordFilePath(), audio);
     // A take that stops, or is cropped, inside a sound ends as a released pad does, not with a click.
     transform->setFadeOut(VLEnvelope::FadeFrames);
     const bool saved = transform->apply(range, VLAudioFormat::FLAC) &&
                        VLFlacFile::holdsExactly(audio, range->getEndInSamples() - range->getStartInSamples()) &&
                        VLJson::save(VLRecordingParser().toJson(recording, document), description) &&
-                       VLDirectory::create(paths().getRecordingsFolderPath()) && VLReplacement::replace(moves);
+                       VLDirectory::create(paths().getRecordingsFolderPath()) &&
+                       renameTogether(audio, recording->getFilePath(), description,
+                                      paths().getRecordingJsonPath(recording->getName()));
     if (saved) {
         VLFile::remove(paths().getTempRecordFilePath());
     } else {

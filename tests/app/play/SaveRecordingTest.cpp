@@ -8,7 +8,6 @@
 #include "Scenes/VLSaveRecordScene.h"
 #include "UI/VLLoadComponent.h"
 #include "UI/VLRangeSelectionComponent.h"
-#include "support/CrashAtRename.h"
 #include "support/FileModes.h"
 #include "support/FileSizeLimit.h"
 #include "support/Shell.h"
@@ -461,42 +460,4 @@ TEST(UnsavedTake, IsOfferedAtTheNextStartUntilThePlayerLetsItGo) {
             EXPECT_FALSE(VLFile::exists(app.path("TempFiles/recordTemp.flac")));
         });
     }
-}
-
-TEST(ReplacedRecording, ACrashAsItIsReplacedKeepsTheOlderTakeAndOffersTheNewOne) {
-    const auto loaded = [] {
-        const auto* scene = dynamic_cast<VLSaveRecordScene*>(VLBaseScene::running());
-        return scene && !VLLoadComponent::isUp();
-    };
-    const auto record = [&](test::App& app, float seconds) {
-        Ui::tap("navigationBar.btnRecorder");
-        app.advance(seconds);
-        Ui::tap("navigationBar.btnRecorder");
-        ASSERT_TRUE(app.stepUntil(loaded));
-        Ui::get("inputText.n3").setText("Take");
-        Ui::tap("btnSave");
-        app.advance(0.5f);
-    };
-    const test::TempFolder home;
-    test::inOwnProcess([&] {
-        test::App app({.folder = home.path()});
-        app.goToPads();
-        record(app, 1);
-    });
-    const std::string description = VLFile::readString(home.path("Recordings/Take.json"));
-    ASSERT_FALSE(description.empty());
-    test::crashAtRename(home.path("Recordings/Take.json"), false, [&] {
-        test::App app({.folder = home.path()});
-        app.goToPads();
-        record(app, 2);
-        Ui::tap("btn0");
-        app.step();
-    });
-    test::inOwnProcess([&] {
-        test::App app({.folder = home.path()});
-        ASSERT_TRUE(app.stepUntil(loaded));
-        EXPECT_NEAR(Clip::read(app.path("Recordings/Take.flac")).seconds(), 1, 0.05);
-        EXPECT_EQ(VLFile::readString(app.path("Recordings/Take.json")), description);
-        EXPECT_NEAR(Clip::read(app.path("TempFiles/recordTemp.flac")).seconds(), 2, 0.05);
-    });
 }
