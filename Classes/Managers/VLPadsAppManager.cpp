@@ -49,6 +49,30 @@ bool readStoredCatalogue(const VLFetchResponseJSONParser& parser, const std::str
     return VLString::isUtf8(text) && VLJson::parse(text, document) && parser.isIntact(document);
 }
 
+/// What stands in the place of a kit's folder and is none, or is a link that leads out of the data folder, through
+/// which nothing may be written. Renamed, never deleted: it is not the app's, and may be the player's.
+void setAsideWhatBlocks(const VLPadsPathResolver& paths, const VLPadsKit* kit) {
+    for (std::string folder : {paths.getKitPath(kit), VLPath::removeLastComponent(paths.getDataJsonPath(kit))}) {
+        while (folder.ends_with('/'))
+            folder.pop_back();
+        std::error_code failure;
+        const auto type = std::filesystem::symlink_status(folder, failure).type();
+        if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::directory ||
+            (type == std::filesystem::file_type::symlink && std::filesystem::is_directory(folder, failure) &&
+             !VLDirectory::leadsOutOfWritablePath(folder)))
+            continue;
+        const std::string aside = folder + ".in-the-way-" + VLString::uuid();
+        std::filesystem::rename(folder, aside, failure);
+        if (failure) {
+            VLDebug::error("VLPadsAppManager", "What stands where a folder of " + kit->getName() +
+                                                   " goes could not be set aside: " + failure.message());
+            return;
+        }
+        VLDebug::warn("VLPadsAppManager", "What stood where a folder of " + kit->getName() + " goes is now " + aside,
+                      true);
+    }
+}
+
 /// True when any kit of `to` became a favourite.
 bool copyFavorites(const VLFetchResponse& from, const VLFetchResponse& to) {
     bool copied = false;
@@ -220,32 +244,7 @@ bool VLPadsAppManager::confirmDownloaded(VLPadsKit* kit) {
 bool VLPadsAppManager::unpackKit(VLPadsKit* kit, const std::string& zipPath) {
     // All or nothing, since the next start takes the pads data file as proof of a whole kit.
     const std::string destination = getPathResolver()->getUnzipDestination(kit);
-    auto failure = VLZip::Failure::None;
-    if (VLStagedUnzip::unzip(zipPath, destination, getKitArchiveOptions(kit), &failure))
-        return true;
-    return failure == VLZip::Failure::Unwritable && setAsideWhatBlocks(kit) &&
-           VLStagedUnzip::unzip(zipPath, destination, getKitArchiveOptions(kit));
-}
-
-bool VLPadsAppManager::setAsideWhatBlocks(const VLPadsKit* kit) const {
-    const VLPadsPathResolver* paths = getPathResolver();
-    bool setAside = false;
-    for (std::string folder : {paths->getKitPath(kit), VLPath::removeLastComponent(paths->getDataJsonPath(kit))}) {
-        while (folder.ends_with('/'))
-            folder.pop_back();
-        std::error_code failure;
-        const auto type = std::filesystem::symlink_status(folder, failure).type();
-        if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::directory)
-            continue;
-        // Renamed, never deleted: it is not the app's, and may be the player's.
-        const std::string aside = folder + ".in-the-way-" + VLString::uuid();
-        std::filesystem::rename(folder, aside, failure);
-        if (failure)
-            return false;
-        VLDebug::warn(VL_TAG, "A file stood where a folder of " + kit->getName() + " goes; it is now " + aside, true);
-        setAside = true;
-    }
-    return setAside;
+    return VLStagedUnzip::unzip(zipPath, destination, getKitArchiveOptions(kit));
 }
 
 VLStagedUnzip::Options VLPadsAppManager::getKitArchiveOptions(VLPadsKit* kit) const {
@@ -265,6 +264,7 @@ VLStagedUnzip::Options VLPadsAppManager::getKitArchiveOptions(VLPadsKit* kit) co
                                      });
                 return tooLong ? VLZip::Failure::TooLarge : VLZip::Failure::Damaged;
             },
+        .prepare = [held, paths] { setAsideWhatBlocks(*paths, held); },
     };
 }
 

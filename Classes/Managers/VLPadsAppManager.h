@@ -100,10 +100,9 @@ public:
     bool unpackKit(VLPadsKit* kit, const std::string& zipPath);
     /// How a kit's archive is unzipped: into the names of the path resolver, and kept only when the kit is whole,
     /// its pads data file readable and every sound loadable within a pad's length; one that is too long makes the kit
-    /// too large rather than damaged.
+    /// too large rather than damaged. A file, or a link out of the data folder, in the place of the kit's folder or of
+    /// its sounds folder is first renamed out of the way.
     VLStagedUnzip::Options getKitArchiveOptions(VLPadsKit* kit) const;
-    /// Renames any file that stands in the place of the kit's folder or of its sounds folder. True when one was.
-    bool setAsideWhatBlocks(const VLPadsKit* kit) const;
     /// Posts `velmolib::Event::AppNotification`.
     void onNotification(const std::string& kitId, const std::string& title, const std::string& message);
 
