@@ -24,6 +24,7 @@
 #include "Models/Parsers/VLKitPadsParser.h"
 #include "Models/Parsers/VLUserKitJsonParser.h"
 #include "Models/VLPadsKit.h"
+#include "Models/VLUserKit.h"
 #include "Network/VLStagedUnzip.h"
 #include "Scenes/VLGdprScene.h"
 #include "Strategies/VLPadsAppStrategy.h"
@@ -42,11 +43,39 @@ const VLFetchResponse* readCatalogue(const VLFetchResponseJSONParser& parser, co
 }
 
 /// False when the stored catalogue is not one that the app writes: a damaged file, whose time stamp means nothing.
-/// Whenever it is UTF-8 JSON, it is in `document`.
+/// Whenever it is JSON, it is in `document`. Older builds wrote names as the service sent them, in any encoding; those
+/// are mended as they are read.
 bool readStoredCatalogue(const VLFetchResponseJSONParser& parser, const std::string& path, VLJson::Document& document) {
     const std::string text = VLFile::readString(path, VLJson::MaxFileBytes);
-    // The app writes UTF-8 alone.
-    return VLString::isUtf8(text) && VLJson::parse(text, document) && parser.isIntact(document);
+    return VLJson::parse(text, document) && parser.isIntact(document);
+}
+
+/// A name that an older build stored as the service sent it named the folder that the song was downloaded to, and
+/// its mended name would not: such a song keeps that folder.
+void keepFoldersOfUnmendedNames(const VLPadsPathResolver& paths, const VLJson::Document& document,
+                                const VLFetchResponse& stored) {
+    const rapidjson::Value* kits = VLJson::find(document, "kits");
+    if (!kits || !kits->IsArray())
+        return;
+    for (const rapidjson::Value& value : kits->GetArray()) {
+        const std::string name = VLJson::getString(value, "name");
+        // Ids are stored as numbers or as text.
+        const std::string id = VLJson::hasString(value, "id") ? VLJson::getString(value, "id")
+                                                              : std::to_string(VLJson::getLong(value, "id"));
+        VLKit* kit = VLString::isUtf8(name) ? nullptr : findRecord(stored.kits, id);
+        if (!kit || !kit->getFolder().empty())
+            continue;
+        const std::string folder = paths.getFolderNameFor(name);
+        if (!VLDirectory::exists(VLDirectory::getWritablePath() + folder))
+            continue;
+        kit->setFolder(folder);
+        // Its pads data file is named after the kit too, and is found under the mended name from now on.
+        const std::string data = paths.getDataJsonPath(kit);
+        const std::string unmended =
+            VLPath::join(VLPath::removeLastComponent(data), VLPadsPathResolver::getFileName(name, ".txt"));
+        if (!VLFile::exists(data) && VLFile::exists(unmended))
+            VLFile::move(unmended, data);
+    }
 }
 
 /// What stands in the place of a kit's folder and is none, or is a link that leads out of the data folder, through
@@ -80,6 +109,19 @@ bool copyFavorites(const VLFetchResponse& from, const VLFetchResponse& to) {
         auto* successor = static_cast<VLPadsKit*>(findRecord(to.kits, id));
         if (successor && static_cast<const VLPadsKit&>(*kit).isFavorite()) {
             successor->setIsFavorite(true);
+            copied = true;
+        }
+    }
+    return copied;
+}
+
+/// True when any kit of `to` took the folder that its namesake in `from` was downloaded to.
+bool copyFolders(const VLFetchResponse& from, const VLFetchResponse& to) {
+    bool copied = false;
+    for (const auto& [id, kit] : from.kits) {
+        VLKit* successor = findRecord(to.kits, id);
+        if (successor && !kit->getFolder().empty()) {
+            successor->setFolder(kit->getFolder());
             copied = true;
         }
     }
@@ -126,6 +168,8 @@ void VLPadsAppManager::loadCatalogue() {
     const bool intact = exists && readStoredCatalogue(*fetchParser_, storedPath, document);
     // What can be read of a damaged one still tells the favourites.
     const VLFetchResponse* stored = exists ? fetchParser_->parse(document) : nullptr;
+    if (intact)
+        keepFoldersOfUnmendedNames(*getPathResolver(), document, *stored);
     if (intact && stored->fetchTimestamp >= initial->fetchTimestamp)
         return updateDatabase(stored);
 
@@ -137,7 +181,8 @@ void VLPadsAppManager::loadCatalogue() {
     // The favourites are stored nowhere else, and must outlive an update of the app, as must the songs on the disk.
     // A damaged one's names may lead to another song's folder, so its songs wait for the service.
     const bool favorites = stored && copyFavorites(*stored, *initial);
-    if ((intact && keepDownloadedKits(*stored)) || favorites)
+    const bool folders = intact && copyFolders(*stored, *initial);
+    if ((intact && keepDownloadedKits(*stored)) || favorites || folders)
         saveDatabase();
     else if (mayWriteCatalogue())
         VLFile::copy(initialPath, storedPath);
@@ -227,8 +272,22 @@ VLFactory* VLPadsAppManager::getFactory() {
 }
 
 void VLPadsAppManager::updateDownloadedKits() {
-    for (VLKit* kit : database_->getKits())
+    // Songs downloaded before their folders were stored keep the ones they are in: each is found first, then kept.
+    std::vector<std::pair<VLKit*, std::string>> found;
+    for (VLKit* kit : database_->getKits()) {
         kit->setIsDownloaded(kitPadsParser_->canRead(kit));
+        if (kit->isDownloaded() && kit->getFolder().empty() && !dynamic_cast<VLUserKit*>(kit))
+            found.emplace_back(kit, getPathResolver()->getKitFolderName(kit));
+    }
+    for (const auto& [kit, folder] : found)
+        kit->setFolder(folder);
+    if (!found.empty())
+        saveDatabase();
+}
+
+void VLPadsAppManager::settleKitFolder(VLKit* kit) {
+    if (getPathResolver()->settleKitFolder(kit))
+        saveDatabase();
 }
 
 bool VLPadsAppManager::confirmDownloaded(VLPadsKit* kit) {
@@ -243,6 +302,7 @@ bool VLPadsAppManager::confirmDownloaded(VLPadsKit* kit) {
 
 bool VLPadsAppManager::unpackKit(VLPadsKit* kit, const std::string& zipPath) {
     // All or nothing, since the next start takes the pads data file as proof of a whole kit.
+    settleKitFolder(kit);
     const std::string destination = getPathResolver()->getUnzipDestination(kit);
     return VLStagedUnzip::unzip(zipPath, destination, getKitArchiveOptions(kit));
 }

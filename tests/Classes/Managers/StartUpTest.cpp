@@ -144,7 +144,6 @@ TEST_F(StartUp, ADamagedStoredCatalogueIsKeptAsideForTheShippedOneUntilTheServic
         R"({"detailTimestamp": 900, "kitr": [{"id": 1, "name": "Street Beat"}, {"id": 2, "name": "Night Drive"}]})",
         R"({"detailTimestamp": 900, "kits": [{"id": "1", "name": "Street Beat"}, {"id": 2, "name": "Night Drive"}]})",
         R"({"detailTimestamp": 900, "kits": [{"id": 1, "name": 1}, {"id": 2, "name": ["Night Drive"]}]})",
-        "{\"detailTimestamp\": 900, \"kits\": [{\"id\": 1, \"name\": \"Street \xff Beat\"}, {\"id\": 2}]}",
         R"({"detailTimestamp": 900, "kits": [null, 1, "x", [], {}, {"id": 1, "name": "Street Beat"}]})",
         R"({"detailTimestamp": "900", "kits": [{"id": 1, "name": "Street Beat"}]})",
     };
@@ -176,6 +175,23 @@ TEST_F(StartUp, ADamagedStoredCatalogueIsKeptAsideForTheShippedOneUntilTheServic
     write(engine.path("krv.db"), R"({"detailTimestamp": 900, "kits": [{"id": 4, "name": "Low Tide"}, null]})");
     start();
     EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2"));
+}
+
+TEST_F(StartUp, AStoredNameThatIsNotUtf8IsMendedAndItsSongKeepsItsFolder) {
+    // As an older build stored it, with the song in the folder of the name as the service sent it.
+    write(engine.path("krv.db"), "{\"detailTimestamp\": 900, \"kits\": [{\"id\": 1, \"name\": \"Street Beat\"}, "
+                                 "{\"id\": 40, \"name\": \"Night \xff Ferry\"}]}");
+    write(engine.path("Night \xff Ferry/Sounds/Night \xff Ferry.txt"), PadsData);
+    write(engine.path("Night \xff Ferry/Sounds/pad1_p.ogg"), kick_);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        start();
+        EXPECT_EQ(db()->getFetchTimestamp(), 900);
+        EXPECT_FALSE(VLFile::exists(engine.path("krv.db.unreadable")));
+        EXPECT_EQ(kit("40")->getName(), "Night \uFFFD Ferry");
+        EXPECT_EQ(paths()->getKitPath(kit("40")), engine.path("Night \xff Ferry/"));
+        EXPECT_TRUE(kit("40")->isDownloaded());
+    }
 }
 
 TEST_F(StartUp, ADamagedStoredCatalogueThatCannotBeKeptAsideIsNeverSavedOver) {
