@@ -226,6 +226,20 @@ TEST_F(StartUp, GoesOnOverDamagedFiles) {
     EXPECT_THAT(app_->getRecentKits(), ElementsAre("2"));
 }
 
+TEST_F(StartUp, AUserKitInAFolderNamedAsASongsInOtherLettersTakesOnlyItsOwnFiles) {
+    start();
+    write(engine.path("night drive/night drive.txt"), PadsData);
+    write(engine.path("night drive/pad1_p.ogg"), "kick");
+    // What a file system that ignores letter case shows there of the song "Night Drive".
+    write(engine.path("night drive/Sounds/Night Drive.txt"), PadsData);
+    write(engine.path("krv_user_kits.db"), R"({"result": [{"key": "night drive"}]})");
+    start();
+    VLUserKit* own = db()->getUserKit("night drive");
+    ASSERT_TRUE(own && own->isDownloaded());
+    EXPECT_EQ(VLFile::readString(app_->getFileManager()->getSoundFiles(own).at(0)->getFilePath()), "kick");
+    EXPECT_EQ(VLFile::readString(engine.path("night drive/Sounds/Night Drive.txt")), PadsData);
+}
+
 TEST_F(StartUp, UserKitsStoredBesideTheCatalogueKitsMoveToFoldersOfTheirOwn) {
     start();
     // As they used to lie: each directly in the writable folder, and the second in the folder of its namesake.
