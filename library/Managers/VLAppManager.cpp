@@ -14,6 +14,8 @@
 #include "Misc/VLString.h"
 #include "Misc/VLUserData.h"
 #include "Models/Parsers/VLFetchResponseJSONParser.h"
+#include "Models/VLFetchResponse.h"
+#include "Models/VLKit.h"
 #include "Scene/VLLibrarySplashScene.h"
 
 #include <filesystem>
@@ -61,6 +63,9 @@ void VLAppManager::onKitsFetched(const VLFetchResponse* response) {
     }
     if (response->fetchTimestamp != database_->getFetchTimestamp()) {
         VLDebug::log(VL_TAG, "fetchResponse->timestamp != _database->getFetchTimestamp()", true);
+        // Where a kit lies is the app's own to decide, once.
+        for (const auto& [id, kit] : response->kits)
+            kit->setFolder({});
         updateDatabase(response);
         VLEventBus::shared()->post(velmolib::Event::DbUpdated{});
         saveDatabase();

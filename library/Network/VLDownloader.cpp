@@ -95,10 +95,19 @@ std::string VLDownloader::downloadFile(const std::string& url, const std::string
                                        SuccessCallback onSuccess, ErrorCallback onError, ProgressCallback onProgress,
                                        std::int64_t maxBytes) {
     const std::string folder = VLPath::removeLastComponent(storagePath);
+    const std::string id = std::to_string(nextId_++);
+    // A link may lead anywhere, and what comes from the network is written only into the app's own folder.
+    if (VLDirectory::leadsOutOfWritablePath(folder)) {
+        VLDebug::error(VL_TAG, "Not downloaded through a link out of the data folder: " + storagePath, true);
+        VLCocosThread::invoke("Download refused", [onError = std::move(onError)] {
+            if (onError)
+                onError(FileFailed, "The file would be written through a link out of the data folder.");
+        });
+        return id;
+    }
     if (!VLDirectory::exists(folder))
         VLDirectory::create(folder);
 
-    const std::string id = std::to_string(nextId_++);
     VLDebug::log(VL_TAG, "Start downloading id: " + id + " url: " + VLUrl::maskSecrets(url), true);
     tasks_[id] = {id, downloader_.download(url, storagePath, id, maxBytes), std::move(onProgress), std::move(onSuccess),
                   std::move(onError)};

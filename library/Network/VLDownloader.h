@@ -45,7 +45,8 @@ public:
     /// The localization key of the text that tells a user why a download failed with `code`.
     static const char* getFailureTextKey(int code);
 
-    /// Creates the file's folder when it is missing. Returns the id that `cancelDownload` takes. The download fails
+    /// Creates the file's folder when it is missing. Returns the id that `cancelDownload` takes. A folder that a link
+    /// leads out of the writable folder gets nothing: the download fails with `FileFailed`. The download fails
     /// with `TooLarge` once the file is known to be longer than `maxBytes`.
     std::string downloadFile(const std::string& url, const std::string& storagePath, SuccessCallback onSuccess,
                              ErrorCallback onError, ProgressCallback onProgress = {},

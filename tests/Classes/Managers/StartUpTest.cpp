@@ -165,7 +165,6 @@ TEST_F(StartUp, ADamagedStoredCatalogueIsKeptAsideForTheShippedOneUntilTheServic
         R"({"detailTimestamp": 900, "kitr": [{"id": 1, "name": "Street Beat"}, {"id": 2, "name": "Night Drive"}]})",
         R"({"detailTimestamp": 900, "kits": [{"id": "1", "name": "Street Beat"}, {"id": 2, "name": "Night Drive"}]})",
         R"({"detailTimestamp": 900, "kits": [{"id": 1, "name": 1}, {"id": 2, "name": ["Night Drive"]}]})",
-        "{\"detailTimestamp\": 900, \"kits\": [{\"id\": 1, \"name\": \"Street \xff Beat\"}, {\"id\": 2}]}",
         R"({"detailTimestamp": 900, "kits": [null, 1, "x", [], {}, {"id": 1, "name": "Street Beat"}]})",
         R"({"detailTimestamp": "900", "kits": [{"id": 1, "name": "Street Beat"}]})",
     };
@@ -199,6 +198,23 @@ TEST_F(StartUp, ADamagedStoredCatalogueIsKeptAsideForTheShippedOneUntilTheServic
     EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2"));
 }
 
+TEST_F(StartUp, AStoredNameThatIsNotUtf8IsMendedAndItsSongKeepsItsFolder) {
+    // As an older build stored it, with the song in the folder of the name as the service sent it.
+    write(engine.path("krv.db"), "{\"detailTimestamp\": 900, \"kits\": [{\"id\": 1, \"name\": \"Street Beat\"}, "
+                                 "{\"id\": 40, \"name\": \"Night \xff Ferry\"}]}");
+    write(engine.path("Night \xff Ferry/Sounds/Night \xff Ferry.txt"), PadsData);
+    write(engine.path("Night \xff Ferry/Sounds/pad1_p.ogg"), kick_);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        start();
+        EXPECT_EQ(db()->getFetchTimestamp(), 900);
+        EXPECT_FALSE(VLFile::exists(engine.path("krv.db.unreadable")));
+        EXPECT_EQ(kit("40")->getName(), "Night \uFFFD Ferry");
+        EXPECT_EQ(paths()->getKitPath(kit("40")), engine.path("Night \xff Ferry/"));
+        EXPECT_TRUE(kit("40")->isDownloaded());
+    }
+}
+
 TEST_F(StartUp, ADamagedStoredCatalogueThatCannotBeKeptAsideIsNeverSavedOver) {
     const std::string damaged = R"({"detailTimestamp": 900, "kits": "nope"})";
     write(engine.path("krv.db"), damaged);
@@ -229,6 +245,20 @@ TEST_F(StartUp, GoesOnOverDamagedFiles) {
     EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2"));
     EXPECT_THAT(ids(db()->getUserKits()), ElementsAre("u-1"));
     EXPECT_THAT(app_->getRecentKits(), ElementsAre("2"));
+}
+
+TEST_F(StartUp, AUserKitInAFolderNamedAsASongsInOtherLettersTakesOnlyItsOwnFiles) {
+    start();
+    write(engine.path("night drive/night drive.txt"), PadsData);
+    write(engine.path("night drive/pad1_p.ogg"), "kick");
+    // What a file system that ignores letter case shows there of the song "Night Drive".
+    write(engine.path("night drive/Sounds/Night Drive.txt"), PadsData);
+    write(engine.path("krv_user_kits.db"), R"({"result": [{"key": "night drive"}]})");
+    start();
+    VLUserKit* own = db()->getUserKit("night drive");
+    ASSERT_TRUE(own && own->isDownloaded());
+    EXPECT_EQ(VLFile::readString(app_->getFileManager()->getSoundFiles(own).at(0)->getFilePath()), "kick");
+    EXPECT_EQ(VLFile::readString(engine.path("night drive/Sounds/Night Drive.txt")), PadsData);
 }
 
 TEST_F(StartUp, UserKitsStoredBesideTheCatalogueKitsMoveToFoldersOfTheirOwn) {

@@ -3,8 +3,10 @@
 #include "Audio/VLSynthItem.h"
 #include "Components/VLKitComponent.h"
 #include "Managers/KRV/KRVPadsAppManager.h"
+#include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLLocalization.h"
+#include "Misc/VLPath.h"
 #include "Misc/VLZip.h"
 #include "Models/PadGrid.h"
 #include "Network/VLDownloader.h"
@@ -85,6 +87,40 @@ TEST_F(KitOpening, AKitOfAnyNameIsDownloadedUnderNamesOfItsOwnAndPlays) {
         Ui::tap(pad(OneShot));
         EXPECT_THAT(listen(), ElementsAre(OneShot));
     }
+}
+
+TEST_F(KitOpening, WhatStandsWhereAKitsFoldersGoIsSetAsideAndNothingIsWrittenThroughALinkOut) {
+    const test::TempFolder outside;
+    struct Case {
+        const char* name;
+        /// Relative to the writable folder.
+        const char* blocked;
+        std::function<void(const std::string& path)> block;
+    };
+    const auto file = [](const std::string& path) { VLFile::writeString("the player's", path); };
+    const Case cases[] = {
+        {"File", "File", file},
+        {"Sounds", "Sounds/Sounds", file},
+        {"Linked", "Linked", [&](const std::string& path) { std::filesystem::create_symlink(outside.path(), path); }},
+    };
+    for (const auto& [name, blocked, block] : cases) {
+        SCOPED_TRACE(name);
+        const auto kit = publishKit(name);
+        std::filesystem::create_directories(VLPath::removeLastComponent(app.path(blocked)));
+        block(app.path(blocked));
+        open(kit);
+        EXPECT_TRUE(kit->isDownloaded());
+        Ui::tap(pad(OneShot));
+        EXPECT_THAT(listen(), ElementsAre(OneShot));
+        EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(app.path(blocked))));
+        const std::string folder = VLPath::removeLastComponent(app.path(blocked));
+        std::vector<std::string> kept;
+        for (const std::string& entry : VLDirectory::getFileNames(folder))
+            if (entry.starts_with(VLPath::lastComponent(blocked) + std::string(".in-the-way-")))
+                kept.push_back(entry);
+        EXPECT_EQ(kept.size(), 1u);
+    }
+    EXPECT_THAT(VLDirectory::getFileNames(outside.path()), IsEmpty());
 }
 
 TEST_F(KitOpening, AKitWhosePadsFileDoesNotReadIsNotKeptAndIsDownloadedAgain) {

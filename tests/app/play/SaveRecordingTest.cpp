@@ -13,17 +13,36 @@
 #include "support/Shell.h"
 #include "support/TempFolder.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 using test::Clip;
 using test::Ui;
 using testing::ElementsAre;
+
+namespace {
+
+/// When set, the process ends right after the first rename into this folder, as a power cut there would end it.
+std::string endAfterRenameInto;
+
+} // namespace
+
+extern "C" int rename(const char* from, const char* to) {
+    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    const int result = real(from, to);
+    if (!endAfterRenameInto.empty() && std::string_view(to).starts_with(endAfterRenameInto))
+        _exit(0);
+    return result;
+}
 
 namespace {
 
@@ -460,4 +479,33 @@ TEST(UnsavedTake, IsOfferedAtTheNextStartUntilThePlayerLetsItGo) {
             EXPECT_FALSE(VLFile::exists(app.path("TempFiles/recordTemp.flac")));
         });
     }
+}
+
+TEST(UnsavedTake, AnEndWhileATakeReplacesAnotherLosesNeither) {
+    const auto saveScene = [] { return dynamic_cast<VLSaveRecordScene*>(VLBaseScene::running()); };
+    const auto record = [&](test::App& app, float seconds) {
+        Ui::tap("navigationBar.btnRecorder");
+        app.advance(seconds);
+        Ui::tap("navigationBar.btnRecorder");
+        ASSERT_TRUE(app.stepUntil([&] { return saveScene() && !VLLoadComponent::isUp(); }));
+        Ui::get("inputText.n3").setText("Take");
+        Ui::tap("btnSave");
+    };
+    const test::TempFolder home;
+    test::inOwnProcess([&] {
+        test::App app({.folder = home.path()});
+        app.goToPads();
+        record(app, 1);
+        ASSERT_TRUE(app.stepUntil([&] { return !saveScene(); }));
+        record(app, 2);
+        endAfterRenameInto = app.path("Recordings/");
+        Ui::tap("btn0");
+        ADD_FAILURE() << "the save did not rename into the recordings";
+    });
+    test::inOwnProcess([&] {
+        test::App app({.folder = home.path()});
+        ASSERT_TRUE(app.stepUntil([&] { return saveScene() && !VLLoadComponent::isUp(); }));
+        EXPECT_NEAR(Clip::read(app.path("TempFiles/recordTemp.flac")).seconds(), 2, 0.05);
+        EXPECT_NEAR(Clip::read(app.path("Recordings/Take.flac")).seconds(), 1, 0.05);
+    });
 }

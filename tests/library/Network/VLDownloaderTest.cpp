@@ -1,5 +1,6 @@
 #include "Network/VLDownloader.h"
 
+#include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLLeftovers.h"
 #include "Misc/VLZip.h"
@@ -116,6 +117,20 @@ TEST_F(VLDownloaderTest, AFailureIsReportedOnceAndKeepsTheOlderCopy) {
     download(songUrl, "kit/full.ogg");
     EXPECT_THAT(outcome(), StartsWith("-7 "));
     EXPECT_FALSE(fs::exists(engine.path("kit/full.ogg")));
+}
+
+TEST_F(VLDownloaderTest, NothingIsWrittenThroughALinkOutOfTheWritableFolder) {
+    const test::TempFolder outside;
+    fs::create_symlink(outside.path(), engine.path("out"));
+    fs::create_directories(engine.path("real"));
+    fs::create_symlink(engine.path("real"), engine.path("in"));
+    for (const char* name : {"out/song.ogg", "out/kit/song.ogg"}) {
+        download(songUrl, name);
+        EXPECT_THAT(outcome(), StartsWith(std::to_string(VLDownloader::FileFailed) + " ")) << name;
+    }
+    EXPECT_THAT(VLDirectory::getFileNames(outside.path()), IsEmpty());
+    download(songUrl, "in/song.ogg");
+    EXPECT_EQ(outcome(), engine.path("in/song.ogg"));
 }
 
 TEST_F(VLDownloaderTest, AFileLargerThanItsKindMayBeIsStoppedWhetherOrNotItsSizeIsKnown) {

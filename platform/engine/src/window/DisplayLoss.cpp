@@ -13,8 +13,7 @@ void watchForDisplayLoss(SDL_Window* window, std::atomic<bool>& lost) {
     // The default handler would end the program itself; this one leaves it to the exit handler, which does not.
     XSetIOErrorHandler([](Display*) { return 0; });
     XSetIOErrorExitHandler(
-        info.info.x11.display, [](Display*, void* flag) { static_cast<std::atomic<bool>*>(flag)->store(true); },
-        &lost);
+        info.info.x11.display, [](Display*, void* flag) { static_cast<std::atomic<bool>*>(flag)->store(true); }, &lost);
 }
 
 } // namespace engine
