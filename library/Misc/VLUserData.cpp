@@ -81,11 +81,13 @@ bool VLUserData::save() {
     if (unreadableInPlace_)
         unreadableInPlace_ = isTaken(getSavePath()) && !keepAside(getSavePath());
     std::string encrypted;
+    errno = 0;
     const bool saved = !unreadableInPlace_ && VLCrypto::encrypt(getContentAsJson(), encrypted) &&
                        VLFile::writeString(encrypted, getSavePath());
+    const std::error_code cause(saved || unreadableInPlace_ ? 0 : errno, std::generic_category());
     if (!saved && !std::exchange(unsaved_, true)) {
-        VLDebug::error(Tag, "Could not save to " + getSavePath());
-        VLEventBus::shared()->post(velmolib::Event::UserDataNotSaved{});
+        VLDebug::error(Tag, "Could not save to " + getSavePath() + (cause ? ": " + cause.message() : ""));
+        VLEventBus::shared()->post(velmolib::Event::UserDataNotSaved{.blocked = unreadableInPlace_, .cause = cause});
     }
     if (saved)
         unsaved_ = false;

@@ -3,11 +3,17 @@
 #include "Misc/VLUserDataItem.h"
 
 #include <map>
+#include <system_error>
 
 namespace velmolib::Event {
 
 /// Posted on the event bus when a save of the user data fails, once until a save works again.
-struct UserDataNotSaved {};
+struct UserDataNotSaved {
+    /// A file that could not be read stands in the way, and no name was free to keep it under.
+    bool blocked = false;
+    /// Otherwise, why the file could not be written.
+    std::error_code cause{};
+};
 
 } // namespace velmolib::Event
 

@@ -1,7 +1,6 @@
 #include "UI/VLUnsavedDataAlert.h"
 
 #include "Misc/VLLocalization.h"
-#include "Misc/VLUserData.h"
 #include "Scene/VLAppSplashScene.h"
 #include "Scene/VLBaseSceneEvents.h"
 #include "Scene/VLLibrarySplashScene.h"
@@ -15,7 +14,8 @@ VLUnsavedDataAlert* VLUnsavedDataAlert::shared() {
 
 void VLUnsavedDataAlert::initialize() {
     tokens_.clear();
-    tokens_.listen<velmolib::Event::UserDataNotSaved>([this] {
+    tokens_.listen<velmolib::Event::UserDataNotSaved>([this](const velmolib::Event::UserDataNotSaved& failure) {
+        failure_ = failure;
         due_ = true;
         showWhenPossible();
     });
@@ -29,6 +29,15 @@ void VLUnsavedDataAlert::showWhenPossible() {
         dynamic_cast<velmolib::VLSplashScene*>(scene))
         return;
     due_ = false;
-    VLAlertComponent::showMessage(VLLocalization::get("app.messages.error"),
-                                  VLLocalization::get("app.messages.progress_not_saved"));
+    VLAlertComponent::showMessage(VLLocalization::get("app.messages.error"), VLLocalization::get(getReasonKey()));
+}
+
+const char* VLUnsavedDataAlert::getReasonKey() const {
+    const std::error_code& cause = failure_.cause;
+    if (failure_.blocked)
+        return "app.messages.progress_not_saved_blocked";
+    if (cause == std::errc::permission_denied || cause == std::errc::operation_not_permitted ||
+        cause == std::errc::read_only_file_system)
+        return "app.messages.progress_not_saved_refused";
+    return "app.messages.progress_not_saved";
 }

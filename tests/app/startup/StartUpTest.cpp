@@ -119,7 +119,8 @@ TEST(StartUp, RemoteConfigPicksTheSeasonsSplashAndTheLongWalkthrough) {
 }
 
 TEST(StartUp, ProgressThatCannotBeSavedIsSaidOnceAndSavedAtTheNextChangeThatCan) {
-    static constexpr auto Unsaved = "Your progress could not be saved. The storage may be full.";
+    static constexpr auto Unsaved = "Your progress could not be saved: an older file of it, which could not be read, "
+                                    "is in the way and could not be moved aside.";
     const auto saysUnsaved = [] { return testing::Value(Ui::showingTexts(), Contains(Unsaved)); };
     test::App app({.launch = false});
     // A folder in the file's place, which cannot be read, and a link in the way of the name it would be kept under.
