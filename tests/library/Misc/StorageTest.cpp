@@ -264,6 +264,14 @@ TEST_F(Storage, ZipAgreesWithTheSystemsPrograms) {
     EXPECT_EQ(shell("diff -r out/kit theirs && ls -A out").output, "kit\n");
 }
 
+TEST_F(Storage, ZipLeavesOutTheLinksOfAnArchive) {
+    write("theirs/data", "data");
+    shell(
+        "cd theirs && mkdir Sounds && ln -s /etc Sounds/up && ln -s data pad && zip -qry ../links.zip data pad Sounds");
+    ASSERT_TRUE(VLZip::unzip(engine.path("links.zip"), engine.path("out")));
+    EXPECT_EQ(shell("cd out && find . | sort").output, ".\n./data\n");
+}
+
 TEST_F(Storage, AJsonFileFarLargerThanOursReadsAsDamagedWithoutBeingRead) {
     const std::string path = write("huge.json", R"({"huge": true})");
     std::filesystem::resize_file(path, VLJson::MaxFileBytes + 1);
@@ -285,6 +293,7 @@ TEST_F(Storage, ZipReportsWhatItCouldNotDo) {
     const std::tuple<std::string, std::string, VLZip::Failure> badEntries[] = {
         {good, "../escaped", VLZip::Failure::Damaged},
         {write("empty", ""), "empty", VLZip::Failure::Damaged},
+        {good, std::string(4000, 'n'), VLZip::Failure::Damaged},
         {good, "folder/blocked", VLZip::Failure::Unwritable}};
     for (const auto& [source, name, expected] : badEntries) {
         ASSERT_TRUE(VLZip::zip({{source, name}, {good, "good"}}, archive));
