@@ -321,21 +321,21 @@ VLStagedUnzip::Options VLPadsAppManager::getKitArchiveOptions(VLPadsKit* kit) co
                 held->pads.clear();
                 parser->parse(held);
                 bool tooLong = false;
+                std::int64_t total = 0;
                 for (const auto& [index, pad] : held->pads) {
                     const std::string& sound = pad->getFilePath();
-                    if (VLAudioLoader::isLoadable(sound, VLSynthItem::MaxSamples))
-                        continue;
                     // The archive arrived whole: a sound that does not decode is the song's, not the download's, and
                     // costs only its own pad.
-                    if (VLAudioLoader::isLoadable(sound))
-                        tooLong = true;
-                    else
+                    const std::optional<std::int64_t> samples = VLAudioLoader::countSamples(sound);
+                    if (!samples)
                         VLDebug::warn(VL_TAG,
                                       "A sound of " + held->getName() +
                                           " cannot be played, so its pad is silent: " + sound,
                                       true);
+                    tooLong = tooLong || samples > VLSynthItem::MaxSamples;
+                    total += samples.value_or(0);
                 }
-                return tooLong ? VLZip::Failure::TooLarge : VLZip::Failure::None;
+                return tooLong || total > VLSynthItem::MaxKitSamples ? VLZip::Failure::TooLarge : VLZip::Failure::None;
             },
         .prepare = [held, paths] { setAsideWhatBlocks(*paths, held); },
     };

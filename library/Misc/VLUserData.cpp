@@ -105,11 +105,14 @@ bool VLUserData::save() {
     if (unreadableInPlace_)
         unreadableInPlace_ = isTaken(getSavePath()) && !keepAside(getSavePath(), false);
     std::string encrypted;
+    errno = 0;
     const bool saved = !forbiddenInPlace_ && !unreadableInPlace_ && VLCrypto::encrypt(getContentAsJson(), encrypted) &&
                        VLFile::writeString(encrypted, getSavePath());
+    const bool blocked = unreadableInPlace_ || forbiddenInPlace_;
+    const std::error_code cause(saved || blocked ? 0 : errno, std::generic_category());
     if (!saved && !std::exchange(unsaved_, true)) {
-        VLDebug::error(Tag, "Could not save to " + getSavePath());
-        VLEventBus::shared()->post(velmolib::Event::UserDataNotSaved{});
+        VLDebug::error(Tag, "Could not save to " + getSavePath() + (cause ? ": " + cause.message() : ""));
+        VLEventBus::shared()->post(velmolib::Event::UserDataNotSaved{.blocked = blocked, .cause = cause});
     }
     if (saved)
         unsaved_ = false;

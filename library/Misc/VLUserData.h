@@ -4,11 +4,17 @@
 
 #include <map>
 #include <string>
+#include <system_error>
 
 namespace velmolib::Event {
 
 /// Posted on the event bus when a save of the user data fails, once until a save works again.
-struct UserDataNotSaved {};
+struct UserDataNotSaved {
+    /// A file that could not be read stands in the way, and no name was free to keep it under.
+    bool blocked = false;
+    /// Otherwise, why the file could not be written.
+    std::error_code cause{};
+};
 
 /// Posted on the event bus when the saved user data is there but cannot be read.
 struct UserDataNotRead {

@@ -37,6 +37,7 @@ const char* VLDownloader::getFailureTextKey(int code) {
     case DiskFull: return "app.general.disk_full";
     case FileFailed: return "app.general.download_unwritable";
     case Damaged: return "app.general.download_damaged";
+    case Redirected: return "app.general.download_redirect_loop";
     default: return "app.general.check_network";
     }
 }

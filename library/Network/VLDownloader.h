@@ -30,6 +30,8 @@ public:
         /// The file grew past the most that its kind may be.
         TooLarge = engine::Downloader::TooLarge,
         DiskFull = engine::Downloader::DiskFull,
+        /// The server sent the download on from one address to the next, round in a circle.
+        Redirected = engine::Downloader::Redirected,
         /// The archive could not be unpacked whole.
         Damaged = -8,
     };

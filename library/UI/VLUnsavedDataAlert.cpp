@@ -1,7 +1,6 @@
 #include "UI/VLUnsavedDataAlert.h"
 
 #include "Misc/VLLocalization.h"
-#include "Misc/VLUserData.h"
 #include "Scene/VLAppSplashScene.h"
 #include "Scene/VLBaseSceneEvents.h"
 #include "Scene/VLLibrarySplashScene.h"
@@ -25,11 +24,11 @@ void VLUnsavedDataAlert::initialize() {
             {event.inPlace ? "app.messages.progress_not_opened" : "app.messages.progress_not_read", {event.keptAt}});
         showWhenPossible();
     });
-    tokens_.listen<velmolib::Event::UserDataNotSaved>([this] {
+    tokens_.listen<velmolib::Event::UserDataNotSaved>([this](const velmolib::Event::UserDataNotSaved& failure) {
         // Said already, and the storage is not to blame.
         if (toldNothingIsSaved_)
             return;
-        due_.push_back({"app.messages.progress_not_saved", {}});
+        due_.push_back({getReasonKey(failure), {}});
         showWhenPossible();
     });
     tokens_.listen<VLBaseSceneChangeSceneEvent>([this] { showWhenPossible(); });
@@ -43,4 +42,14 @@ void VLUnsavedDataAlert::showWhenPossible() {
         return;
     for (const auto& [key, arguments] : std::exchange(due_, {}))
         VLAlertComponent::showMessage(VLLocalization::get("app.messages.error"), VLLocalization::get(key, arguments));
+}
+
+const char* VLUnsavedDataAlert::getReasonKey(const velmolib::Event::UserDataNotSaved& failure) {
+    const std::error_code& cause = failure.cause;
+    if (failure.blocked)
+        return "app.messages.progress_not_saved_blocked";
+    if (cause == std::errc::permission_denied || cause == std::errc::operation_not_permitted ||
+        cause == std::errc::read_only_file_system)
+        return "app.messages.progress_not_saved_refused";
+    return "app.messages.progress_not_saved";
 }

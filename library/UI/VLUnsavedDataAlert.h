@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Misc/VLEventBus.h"
+#include "Misc/VLUserData.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ public:
 
 private:
     void showWhenPossible();
+    /// The localization key of the text that says why `failure` happened.
+    static const char* getReasonKey(const velmolib::Event::UserDataNotSaved& failure);
 
     VLEventTokens tokens_;
     struct Message {

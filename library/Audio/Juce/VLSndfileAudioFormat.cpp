@@ -33,7 +33,8 @@ sf_count_t seekIn(sf_count_t offset, int whence, void* handle) {
 }
 
 sf_count_t readFrom(void* buffer, sf_count_t bytes, void* handle) {
-    return streamOf(handle).read(buffer, static_cast<int>(std::min<sf_count_t>(bytes, std::numeric_limits<int>::max())));
+    return streamOf(handle).read(buffer,
+                                 static_cast<int>(std::min<sf_count_t>(bytes, std::numeric_limits<int>::max())));
 }
 
 sf_count_t writeTo(const void*, sf_count_t, void*) {
@@ -76,7 +77,8 @@ public:
 
         const int channels = static_cast<int>(numChannels);
         while (frames > 0) {
-            const int got = static_cast<int>(sf_readf_float(decoder_.get(), decoded_.data(), std::min(frames, ChunkFrames)));
+            const int got =
+                static_cast<int>(sf_readf_float(decoder_.get(), decoded_.data(), std::min(frames, ChunkFrames)));
             for (int channel = 0; channel < destinationCount; ++channel) {
                 if (!destinations[channel])
                     continue;

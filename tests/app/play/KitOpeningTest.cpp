@@ -54,6 +54,7 @@ TEST_F(KitOpening, FailedDownloadSaysWhyAndLeavesTheOldKitPlayable) {
         {[&] { app.service->answer("/", 200, "not an archive"); }, "app.general.download_damaged"},
         {[&] { app.service->answer("/", 503); }, "app.general.download_refused"},
         {[&] { app.service->cutShort("/"); }, "app.general.check_network"},
+        {[&] { app.service->redirect("/", app.service->url("/again")); }, "app.general.download_redirect_loop"},
     };
     for (const auto& [fault, reason] : cases) {
         SCOPED_TRACE(reason);
@@ -123,17 +124,25 @@ TEST_F(KitOpening, WhatStandsWhereAKitsFoldersGoIsSetAsideAndNothingIsWrittenThr
     EXPECT_THAT(VLDirectory::getFileNames(outside.path()), IsEmpty());
 }
 
-TEST_F(KitOpening, AKitWhosePadsFileDoesNotReadIsNotKeptAndIsDownloadedAgain) {
+TEST_F(KitOpening, AKitThatDoesNotUnpackWholeIsNotKeptAndIsDownloadedAgain) {
     const auto remote = publishKit("Remote");
-    publishArchive(remote, kitFiles("Remote", pads::PadCount, "tone"), {{"Sounds/Remote.txt", R"({"groups": {"pad1)"}});
-    scene().openKit(remote);
-    ASSERT_TRUE(app.stepUntil([&] { return shows(VLLocalization::get("app.general.download_damaged")); }));
-    Ui::tap("btn0");
-    app.advance(0.5f);
-    EXPECT_FALSE(shows(VLLocalization::get("app.general.download_damaged")));
-    EXPECT_FALSE(remote->isDownloaded());
-    EXPECT_FALSE(std::filesystem::exists(app.path("Remote")));
-    EXPECT_EQ(title(), "TONES");
+    const std::map<std::string, std::string> damages[] = {
+        {{"Sounds/Remote.txt", R"({"groups": {"pad1)"}},
+        // A name that no file system holds, which is the archive's fault and not the device's.
+        {{"Sounds/" + std::string(4000, 'n') + ".txt", "notes"}},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.begin()->first.substr(0, 20));
+        publishArchive(remote, kitFiles("Remote", pads::PadCount, "tone"), damage);
+        scene().openKit(remote);
+        ASSERT_TRUE(app.stepUntil([&] { return shows(VLLocalization::get("app.general.download_damaged")); }));
+        Ui::tap("btn0");
+        app.advance(0.5f);
+        EXPECT_FALSE(shows(VLLocalization::get("app.general.download_damaged")));
+        EXPECT_FALSE(remote->isDownloaded());
+        EXPECT_FALSE(std::filesystem::exists(app.path("Remote")));
+        EXPECT_EQ(title(), "TONES");
+    }
 
     publishArchive(remote, kitFiles("Remote", pads::PadCount, "tone"));
     open(remote);

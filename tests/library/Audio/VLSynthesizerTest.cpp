@@ -123,6 +123,25 @@ TEST_P(Synthesizer, EveryEncodingThatCommonToolsWritePlaysAtItsPitchAndLength) {
     }
 }
 
+TEST_P(Synthesizer, APadHoldsTheLongestSoundThatASongMayHaveAndAKitNoMoreThanItsShare) {
+    // A 16-bar loop at 40 BPM in stereo, with room to spare, and a sound one sample longer than a pad holds.
+    const int frames = static_cast<int>(VLSynthItem::MaxSamples / 2);
+    const std::string longest = file(Clip{48000, std::vector<float>(frames, 0.1f), std::vector<float>(frames, 0.1f)});
+    EXPECT_FALSE(load(synth, item(file(Clip::constant(0.1f, frames * 2 + 1)))));
+
+    std::vector<VLSynthItem*> pads;
+    for (std::int64_t taken = 0; taken + VLSynthItem::MaxSamples <= VLSynthItem::MaxKitSamples;
+         taken += VLSynthItem::MaxSamples)
+        EXPECT_TRUE(load(synth, pads.emplace_back(item(longest))));
+    // Past the kit's share a pad stays silent, until another makes room.
+    VLSynthItem* extra = item(longest);
+    EXPECT_FALSE(load(synth, extra));
+    synth.unloadItem(pads.front());
+    EXPECT_TRUE(load(synth, extra));
+    synth.play(extra);
+    EXPECT_NEAR(device.render(4096).slice(1024).peak(), 0.1f, 1e-3);
+}
+
 TEST_P(Synthesizer, ALoopIsSampleExactOverAHundredPasses) {
     // Neither length is a whole number of blocks, and the second is no whole number of device frames.
     for (const double rate : {48000, 44100}) {
