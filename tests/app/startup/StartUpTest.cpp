@@ -139,25 +139,25 @@ TEST(StartUp, ProgressThatCannotBeReadIsSaidWithWhereItIsKept) {
         {"no permission to read it", [](const std::string& file) { chmod(file.c_str(), 0); },
          "Your progress in {0} could not be read, so nothing is saved over it until it can be.", "user_data.dat"},
     };
-    for (const auto& [what, damage, told, keptAs] : cases) {
-        SCOPED_TRACE(what);
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.what);
         const test::TempFolder home;
         test::inOwnProcess([&] {
             const test::HeldToFileModes asAUser;
             test::App app({.folder = home.path(), .launch = false});
             const std::string file = app.path("user_data.dat");
             VLFile::writeString("old progress", file);
-            damage(file);
+            shown.damage(file);
             app.launch();
-            const std::string message = VLString::captureStringArguments(told, app.path(keptAs).c_str());
+            const std::string message = VLString::captureStringArguments(shown.told, app.path(shown.keptAs).c_str());
             ASSERT_TRUE(app.stepUntil([&] { return testing::Value(Ui::showingTexts(), Contains(message)); }));
             Ui::tap("btn0");
             app.goToPads();
             VLUserData::shared()->setBool("probe", true, true);
             app.advance(1);
             EXPECT_THAT(Ui::showingTexts(), testing::Not(Contains(HasSubstr("progress"))));
-            chmod(app.path(keptAs).c_str(), 0644);
-            EXPECT_EQ(VLFile::readString(app.path(keptAs)), "old progress");
+            chmod(app.path(shown.keptAs).c_str(), 0644);
+            EXPECT_EQ(VLFile::readString(app.path(shown.keptAs)), "old progress");
         });
     }
 }
