@@ -9,6 +9,8 @@
 #include <juce_audio_formats/juce_audio_formats.h>
 #include <ogg/ogg.h>
 
+#include <functional>
+
 namespace {
 
 using Reader = std::unique_ptr<juce::AudioFormatReader>;
@@ -132,32 +134,44 @@ bool isWhole(juce::AudioFormatReader& reader, const juce::File& file) {
     return reader.input->getPosition() <= file.getSize();
 }
 
-/// Whether a WAV's data is said to go on past the end of the file: a file cut short. A size of 0xFFFFFFFF only says
-/// that the data runs to the end, as a writer that streams leaves it.
-bool isCutShortWav(const juce::File& file) {
+enum class WavData { NotWav, Fits, Open, CutShort };
+
+/// What a WAV says of its data: that it fits the file, that it runs to the end of the file (a size of 0xFFFFFFFF, as a
+/// writer that streams leaves it), or that it goes on past the end, as in a file cut short.
+WavData readWavData(const juce::File& file) {
     constexpr juce::uint32 OpenSize = 0xffffffff;
     juce::FileInputStream stream(file);
     char head[12] = {};
     if (!stream.openedOk() || stream.read(head, sizeof head) != sizeof head || std::string_view(head, 4) != "RIFF" ||
         std::string_view(head + 8, 4) != "WAVE")
-        return false;
+        return WavData::NotWav;
     while (!stream.isExhausted()) {
         char id[4] = {};
         if (stream.read(id, sizeof id) != sizeof id)
-            return false;
+            break;
         const auto size = static_cast<juce::uint32>(stream.readInt());
-        if (std::string_view(id, 4) == "data")
-            return size != OpenSize && stream.getPosition() + static_cast<juce::int64>(size) > file.getSize();
+        if (std::string_view(id, 4) == "data") {
+            if (size == OpenSize)
+                return WavData::Open;
+            return stream.getPosition() + static_cast<juce::int64>(size) > file.getSize() ? WavData::CutShort
+                                                                                          : WavData::Fits;
+        }
         if (!stream.setPosition(stream.getPosition() + size + (size & 1)))
-            return false;
+            break;
     }
-    return false;
+    return WavData::Fits;
 }
 
 /// For the encodings and the headers that the plain readers turn down.
 Reader readAnyway(const juce::File& file) {
-    auto stream = isCutShortWav(file) ? nullptr : file.createInputStream();
+    auto stream = readWavData(file) == WavData::CutShort ? nullptr : file.createInputStream();
     return stream ? keepIfPlausible(VLSndfileAudioFormat().createReaderFor(stream.release(), true), file) : nullptr;
+}
+
+/// The plain reader takes an open size at its word, and the file for far longer than it is.
+Reader readPlainly(const juce::File& file, std::function<juce::AudioFormatReader*()> open) {
+    Reader reader = readWavData(file) == WavData::Open ? nullptr : keepIfPlausible(open(), file);
+    return reader ? std::move(reader) : readAnyway(file);
 }
 
 } // namespace
@@ -166,15 +180,17 @@ Reader VLJuceHelper::createReaderFor(const std::string& path) {
     const juce::File file = fileToRead(path);
     if (!file.existsAsFile())
         return nullptr;
-    Reader reader = keepIfPlausible(Formats().createReaderFor(file), file);
-    return reader ? std::move(reader) : readAnyway(file);
+    return readPlainly(file, [&file] { return Formats().createReaderFor(file); });
 }
 
 Reader VLJuceHelper::createReaderByContent(const std::string& path) {
     const juce::File file = fileToRead(path);
-    auto stream = file.existsAsFile() ? file.createInputStream() : nullptr;
-    Reader reader = stream ? keepIfPlausible(Formats().createReaderFor(std::move(stream)), file) : nullptr;
-    return reader || !file.existsAsFile() ? std::move(reader) : readAnyway(file);
+    if (!file.existsAsFile())
+        return nullptr;
+    return readPlainly(file, [&file]() -> juce::AudioFormatReader* {
+        auto stream = file.createInputStream();
+        return stream ? Formats().createReaderFor(std::move(stream)) : nullptr;
+    });
 }
 
 Reader VLJuceHelper::createReaderForWholeFile(const std::string& path, std::int64_t maxSamples) {

@@ -1,5 +1,7 @@
 #include "Audio/Juce/VLMp3AudioFormat.h"
 
+#include "Audio/Juce/VLChunkedReader.h"
+
 #include <mpg123.h>
 
 #include <algorithm>
@@ -10,8 +12,6 @@
 namespace {
 
 constexpr int MostChannels = 2;
-/// Frames decoded at a time, into a buffer that the reader allocates once.
-constexpr int ChunkFrames = 4096;
 
 mpg123_ssize_t readFrom(void* handle, void* buffer, size_t bytes) {
     auto* stream = static_cast<juce::InputStream*>(handle);
@@ -61,68 +61,31 @@ Handle open(juce::InputStream& stream) {
     return handle;
 }
 
-class Reader final : public juce::AudioFormatReader {
+class Reader final : public VLChunkedReader {
 public:
     Reader(juce::InputStream* stream, Handle decoder, long rate, int channels, off_t length)
-        : AudioFormatReader(stream, VLMp3AudioFormat::Name),
-          decoder_(std::move(decoder)),
-          decoded_(static_cast<std::size_t>(ChunkFrames * channels)) {
-        sampleRate = static_cast<double>(rate);
-        numChannels = static_cast<unsigned>(channels);
-        bitsPerSample = 32;
-        usesFloatingPointData = true;
-        lengthInSamples = length;
-    }
-
-    bool readSamples(int* const* destinations, int destinationCount, int offset, juce::int64 start,
-                     int frames) override {
-        clearSamplesBeyondAvailableLength(destinations, destinationCount, offset, start, frames, lengthInSamples);
-        if (frames <= 0)
-            return true;
-        if (start != position_ && !seek(start))
-            return false;
-
-        const int channels = static_cast<int>(numChannels);
-        while (frames > 0) {
-            size_t bytes = 0;
-            const int wanted = std::min(frames, ChunkFrames);
-            const int status = mpg123_read(decoder_.get(), decoded_.data(),
-                                           static_cast<size_t>(wanted * channels) * sizeof(float), &bytes);
-            const int got = static_cast<int>(bytes / sizeof(float)) / channels;
-            for (int channel = 0; channel < destinationCount; ++channel) {
-                if (!destinations[channel])
-                    continue;
-                float* destination = reinterpret_cast<float*>(destinations[channel]) + offset;
-                for (int frame = 0; frame < got; ++frame)
-                    destination[frame] = decoded_[static_cast<std::size_t>(frame * channels + channel)];
-            }
-            offset += got;
-            frames -= got;
-            position_ += got;
-            if (got == 0 && status != MPG123_NEW_FORMAT) {
-                // Frames that do not decode read as silence, and the next read starts over with a seek.
-                position_ = -1;
-                break;
-            }
-        }
-        for (int channel = 0; channel < destinationCount; ++channel) {
-            if (destinations[channel] && frames > 0)
-                std::fill_n(reinterpret_cast<float*>(destinations[channel]) + offset, frames, 0.f);
-        }
-        return true;
-    }
+        : VLChunkedReader(stream, VLMp3AudioFormat::Name, static_cast<double>(rate), channels, length),
+          decoder_(std::move(decoder)) {}
 
 private:
-    bool seek(juce::int64 frame) {
-        if (mpg123_seek(decoder_.get(), static_cast<off_t>(frame), SEEK_SET) < 0)
-            return false;
-        position_ = frame;
-        return true;
+    int decode(float* into, int frames) override {
+        const auto channels = static_cast<size_t>(numChannels);
+        for (;;) {
+            size_t bytes = 0;
+            const int status =
+                mpg123_read(decoder_.get(), into, static_cast<size_t>(frames) * channels * sizeof(float), &bytes);
+            const int got = static_cast<int>(bytes / sizeof(float) / channels);
+            // A change of format comes with no frames, and the next read brings them.
+            if (got > 0 || status != MPG123_NEW_FORMAT)
+                return got;
+        }
+    }
+
+    bool seek(juce::int64 frame) override {
+        return mpg123_seek(decoder_.get(), static_cast<off_t>(frame), SEEK_SET) >= 0;
     }
 
     Handle decoder_;
-    std::vector<float> decoded_;
-    juce::int64 position_ = 0;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Audio/Juce/VLSndfileAudioFormat.h"
 
+#include "Audio/Juce/VLChunkedReader.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
@@ -8,9 +10,6 @@
 #include <vector>
 
 namespace {
-
-/// Frames decoded at a time, into a buffer that the reader allocates once.
-constexpr int ChunkFrames = 4096;
 
 juce::InputStream& streamOf(void* handle) {
     return *static_cast<juce::InputStream*>(handle);
@@ -49,64 +48,20 @@ SF_VIRTUAL_IO streamIo{lengthOf, seekIn, readFrom, writeTo, tellIn};
 
 using Handle = std::unique_ptr<SNDFILE, decltype(&sf_close)>;
 
-class Reader final : public juce::AudioFormatReader {
+class Reader final : public VLChunkedReader {
 public:
     Reader(juce::InputStream* stream, Handle decoder, const SF_INFO& info)
-        : AudioFormatReader(stream, VLSndfileAudioFormat::Name),
-          decoder_(std::move(decoder)),
-          decoded_(static_cast<std::size_t>(ChunkFrames) * static_cast<std::size_t>(info.channels)) {
-        sampleRate = info.samplerate;
-        numChannels = static_cast<unsigned>(info.channels);
-        bitsPerSample = 32;
-        usesFloatingPointData = true;
-        lengthInSamples = info.frames;
-    }
-
-    bool readSamples(int* const* destinations, int destinationCount, int offset, juce::int64 start,
-                     int frames) override {
-        clearSamplesBeyondAvailableLength(destinations, destinationCount, offset, start, frames, lengthInSamples);
-        if (frames <= 0)
-            return true;
-        if (start != position_) {
-            if (sf_seek(decoder_.get(), start, SEEK_SET) < 0) {
-                position_ = -1;
-                return false;
-            }
-            position_ = start;
-        }
-
-        const int channels = static_cast<int>(numChannels);
-        while (frames > 0) {
-            const int got =
-                static_cast<int>(sf_readf_float(decoder_.get(), decoded_.data(), std::min(frames, ChunkFrames)));
-            for (int channel = 0; channel < destinationCount; ++channel) {
-                if (!destinations[channel])
-                    continue;
-                float* destination = reinterpret_cast<float*>(destinations[channel]) + offset;
-                const int source = std::min(channel, channels - 1);
-                for (int frame = 0; frame < got; ++frame)
-                    destination[frame] = decoded_[static_cast<std::size_t>(frame * channels + source)];
-            }
-            offset += got;
-            frames -= got;
-            position_ += got;
-            if (got <= 0) {
-                // What does not decode reads as silence, and the next read starts over with a seek.
-                position_ = -1;
-                break;
-            }
-        }
-        for (int channel = 0; channel < destinationCount; ++channel) {
-            if (destinations[channel] && frames > 0)
-                std::fill_n(reinterpret_cast<float*>(destinations[channel]) + offset, frames, 0.f);
-        }
-        return true;
-    }
+        : VLChunkedReader(stream, VLSndfileAudioFormat::Name, info.samplerate, info.channels, info.frames),
+          decoder_(std::move(decoder)) {}
 
 private:
+    int decode(float* into, int frames) override {
+        return static_cast<int>(sf_readf_float(decoder_.get(), into, frames));
+    }
+
+    bool seek(juce::int64 frame) override { return sf_seek(decoder_.get(), frame, SEEK_SET) >= 0; }
+
     Handle decoder_;
-    std::vector<float> decoded_;
-    juce::int64 position_ = 0;
 };
 
 } // namespace

@@ -78,6 +78,7 @@ TEST_P(Synthesizer, EveryEncodingThatCommonToolsWritePlaysAtItsPitchAndLength) {
         const char* name;
         const char* options;
         bool openDataSize = false;
+        double seconds = 0.2;
     };
     const Encoding encodings[] = {
         {"pad.wav", "-e signed -b 16"},
@@ -87,6 +88,8 @@ TEST_P(Synthesizer, EveryEncodingThatCommonToolsWritePlaysAtItsPitchAndLength) {
         {"pad.wav", "-e ima-adpcm"},
         {"pad.wav", "-e ms-adpcm"},
         {"pad.wav", "-e signed -b 24", true},
+        // Long enough that the size which the header leaves open passes for one that the file could hold.
+        {"pad.wav", "-e signed -b 24 -c 2", true, 3},
         {"pad.flac", "-b 24"},
         {"pad.flac", "-b 16"},
         {"pad.aiff", "-b 24"},
@@ -97,10 +100,10 @@ TEST_P(Synthesizer, EveryEncodingThatCommonToolsWritePlaysAtItsPitchAndLength) {
         SCOPED_TRACE(std::string(encoding.name) + " " + encoding.options + (encoding.openDataSize ? " open" : ""));
         const std::string path = app.path(encoding.name);
         const bool mp3 = path.ends_with(".mp3");
-        // 0.2 s of 440 Hz at 44.1 kHz; sox writes no MP3, so lame encodes its WAV.
+        // 440 Hz at 44.1 kHz; sox writes no MP3, so lame encodes its WAV.
         const std::string made = mp3 ? app.path("tone.wav") : path;
-        ASSERT_EQ(std::system(("sox -n -r 44100 -c 1 " + std::string(encoding.options) + " '" + made +
-                               "' synth 0.2 sine 440 vol 0.5")
+        ASSERT_EQ(std::system(("sox -n -r 44100 -c 1 " + std::string(encoding.options) + " '" + made + "' synth " +
+                               std::to_string(encoding.seconds) + " sine 440 vol 0.5")
                                   .c_str()),
                   0);
         if (mp3) {
@@ -116,10 +119,10 @@ TEST_P(Synthesizer, EveryEncodingThatCommonToolsWritePlaysAtItsPitchAndLength) {
             continue;
         }
         synth.play(pad);
-        const Clip heard = device.renderSeconds(0.4);
+        const Clip heard = device.renderSeconds(encoding.seconds + 0.2);
         synth.unloadItem(pad);
         EXPECT_NEAR(heard.slice(1000, 6000).pitch(), 440, 0.5);
-        EXPECT_NEAR(heard.ending(1e-3f), 9600, 50);
+        EXPECT_NEAR(heard.ending(1e-3f), encoding.seconds * 48000, 50);
     }
 }
 
