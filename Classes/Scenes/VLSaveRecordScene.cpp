@@ -20,6 +20,7 @@
 #include "Misc/VLJson.h"
 #include "Misc/VLLocalization.h"
 #include "Misc/VLPath.h"
+#include "Misc/VLReplacement.h"
 #include "Models/Parsers/VLRecordingParser.h"
 #include "Models/VLPadsKit.h"
 #include "Models/VLSoundFile.h"
@@ -33,10 +34,6 @@
 #include "ui/Button.h"
 #include "ui/TextInput.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -50,30 +47,6 @@ VLPadsPathResolver& paths() {
 
 void showAlert(const char* titleKey, const char* descriptionKey) {
     VLAlertComponent::showMessage(VLLocalization::get(titleKey), VLLocalization::get(descriptionKey));
-}
-
-/// Renames the description and then the audio over their targets, or neither: when the second rename fails, the
-/// older description there comes back. False, with nothing moved, also when the older description cannot be kept aside
-/// meanwhile. The audio goes last and in one step, so that an end at any moment leaves the older audio whole, and the
-/// take, not yet removed, to be offered again.
-bool renameTogether(const std::string& audio, const std::string& audioTarget, const std::string& description,
-                    const std::string& descriptionTarget) {
-    // A second name for the older description, in the same file system, costs no room on the disk.
-    const std::string older = VLDirectory::getTemp("older.json");
-    VLFile::remove(older);
-    errno = 0;
-    const bool hasOlder = link(descriptionTarget.c_str(), older.c_str()) == 0 ||
-                          (errno != ENOENT && VLFile::copy(descriptionTarget, older));
-    if (!hasOlder && VLFile::exists(descriptionTarget))
-        return false;
-    bool renamed = std::rename(description.c_str(), descriptionTarget.c_str()) == 0;
-    if (renamed && std::rename(audio.c_str(), audioTarget.c_str()) != 0) {
-        renamed = false;
-        if (hasOlder ? std::rename(older.c_str(), descriptionTarget.c_str()) != 0 : !VLFile::remove(descriptionTarget))
-            VLDebug::error(VL_TAG, "The older description could not be put back: " + descriptionTarget);
-    }
-    VLFile::remove(older);
-    return renamed;
 }
 
 } // namespace
@@ -274,18 +247,19 @@ bool VLSaveRecordScene::saveFile() {
     recording->setDuration(VLDateTimeFormatter::fromMillis(static_cast<float>(player_->getRangeDuration(range))));
     auto document = VLJson::document();
 
-    // Both files are made aside and then renamed together.
+    // Both files are made aside and then replace the older ones together, the audio last, so that even a replacement
+    // that cannot be undone leaves the older audio whole.
     const std::string audio = VLDirectory::getTemp("recording.flac");
     const std::string description = VLDirectory::getTemp("recording.json");
+    const std::vector<VLReplacement::Move> moves = {{description, paths().getRecordingJsonPath(recording->getName())},
+                                                    {audio, recording->getFilePath()}};
     VLAudioTransform* transform = VLAudioTransform::create(paths().getTempRecordFilePath(), audio);
     // A take that stops, or is cropped, inside a sound ends as a released pad does, not with a click.
     transform->setFadeOut(VLEnvelope::FadeFrames);
     const bool saved = transform->apply(range, VLAudioFormat::FLAC) &&
                        VLFlacFile::holdsExactly(audio, range->getEndInSamples() - range->getStartInSamples()) &&
                        VLJson::save(VLRecordingParser().toJson(recording, document), description) &&
-                       VLDirectory::create(paths().getRecordingsFolderPath()) &&
-                       renameTogether(audio, recording->getFilePath(), description,
-                                      paths().getRecordingJsonPath(recording->getName()));
+                       VLDirectory::create(paths().getRecordingsFolderPath()) && VLReplacement::replace(moves);
     if (saved) {
         VLFile::remove(paths().getTempRecordFilePath());
     } else {

@@ -4,6 +4,7 @@
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLPath.h"
+#include "Misc/VLReplacement.h"
 #include "Network/VLStagedUnzip.h"
 #include "engine/FileUtils.h"
 
@@ -39,11 +40,14 @@ void VLLeftovers::remove() {
     // Anything but a folder there goes whole: a link, and not what it leads to.
     if (std::filesystem::symlink_status(temp, error).type() != std::filesystem::file_type::directory)
         std::filesystem::remove_all(temp, error);
+    VLReplacement::restoreUnfinished();
     for (const auto& entry : std::filesystem::directory_iterator(temp, error)) {
         if (VLStagedUnzip::holdsFilesNotPutBack(entry.path().string())) {
             VLDebug::error("VLLeftovers", "Kept " + entry.path().string() + ", which holds a kit's older files.");
             continue;
         }
+        if (VLReplacement::holdsOlderFiles(entry.path().string()))
+            continue;
         std::error_code ignored;
         std::filesystem::remove_all(entry.path(), ignored);
     }

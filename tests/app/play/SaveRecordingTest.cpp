@@ -8,41 +8,24 @@
 #include "Scenes/VLSaveRecordScene.h"
 #include "UI/VLLoadComponent.h"
 #include "UI/VLRangeSelectionComponent.h"
+#include "support/CrashAtRename.h"
 #include "support/FileModes.h"
 #include "support/FileSizeLimit.h"
 #include "support/Shell.h"
 #include "support/TempFolder.h"
 
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 using test::Clip;
 using test::Ui;
 using testing::ElementsAre;
-
-namespace {
-
-/// When set, the process ends right after the first rename into this folder, as a power cut there would end it.
-std::string endAfterRenameInto;
-
-} // namespace
-
-extern "C" int rename(const char* from, const char* to) {
-    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
-    const int result = real(from, to);
-    if (!endAfterRenameInto.empty() && std::string_view(to).starts_with(endAfterRenameInto))
-        _exit(0);
-    return result;
-}
 
 namespace {
 
@@ -497,8 +480,14 @@ TEST(UnsavedTake, AnEndWhileATakeReplacesAnotherLosesNeither) {
         app.goToPads();
         record(app, 1);
         ASSERT_TRUE(app.stepUntil([&] { return !saveScene(); }));
+    });
+    const std::string description = VLFile::readString(home.path("Recordings/Take.json"));
+    ASSERT_FALSE(description.empty());
+    // The program ends between the two renames, the description's and the audio's.
+    test::crashAtRename(home.path("Recordings/Take.json"), true, [&] {
+        test::App app({.folder = home.path()});
+        app.goToPads();
         record(app, 2);
-        endAfterRenameInto = app.path("Recordings/");
         Ui::tap("btn0");
         ADD_FAILURE() << "the save did not rename into the recordings";
     });
@@ -507,5 +496,6 @@ TEST(UnsavedTake, AnEndWhileATakeReplacesAnotherLosesNeither) {
         ASSERT_TRUE(app.stepUntil([&] { return saveScene() && !VLLoadComponent::isUp(); }));
         EXPECT_NEAR(Clip::read(app.path("TempFiles/recordTemp.flac")).seconds(), 2, 0.05);
         EXPECT_NEAR(Clip::read(app.path("Recordings/Take.flac")).seconds(), 1, 0.05);
+        EXPECT_EQ(VLFile::readString(app.path("Recordings/Take.json")), description);
     });
 }
