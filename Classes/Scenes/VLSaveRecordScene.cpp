@@ -34,6 +34,7 @@
 #include "ui/Button.h"
 #include "ui/TextInput.h"
 
+#include <cerrno>
 #include <limits>
 
 namespace {
@@ -199,9 +200,11 @@ void VLSaveRecordScene::save(const Done& done) {
     checkNameInput([this, done](bool accepted) {
         if (!accepted)
             return done(false);
-        if (!saveFile()) {
+        if (bool refused = false; !saveFile(refused)) {
             takeKept_ = true;
-            showAlert("app.messages.error", "app.screen.save_recording.failed");
+            // The disk is blamed only when the device did not refuse the write.
+            showAlert("app.messages.error",
+                      refused ? "app.screen.save_recording.refused" : "app.screen.save_recording.failed");
             return done(false);
         }
         VLAnalyticsEvent("rec_kit_saved").set("shared", shareRequested_).send();
@@ -235,8 +238,9 @@ void VLSaveRecordScene::confirmOverwrite(const Done& done) {
     VLAlertComponent::create(alert)->show(this);
 }
 
-bool VLSaveRecordScene::saveFile() {
+bool VLSaveRecordScene::saveFile(bool& refused) {
     VL_TRACE();
+    refused = false;
     const VLWaveformRange* range = getSelectedRange();
     if (!range)
         return false;
@@ -256,6 +260,7 @@ bool VLSaveRecordScene::saveFile() {
     VLAudioTransform* transform = VLAudioTransform::create(paths().getTempRecordFilePath(), audio);
     // A take that stops, or is cropped, inside a sound ends as a released pad does, not with a click.
     transform->setFadeOut(VLEnvelope::FadeFrames);
+    errno = 0;
     const bool saved = transform->apply(range, VLAudioFormat::FLAC) &&
                        VLFlacFile::holdsExactly(audio, range->getEndInSamples() - range->getStartInSamples()) &&
                        VLJson::save(VLRecordingParser().toJson(recording, document), description) &&
@@ -263,6 +268,7 @@ bool VLSaveRecordScene::saveFile() {
     if (saved) {
         VLFile::remove(paths().getTempRecordFilePath());
     } else {
+        refused = errno == EACCES || errno == EPERM || errno == EROFS;
         VLFile::remove(audio);
         VLFile::remove(description);
     }

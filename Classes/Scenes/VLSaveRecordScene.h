@@ -44,8 +44,9 @@ public:
     void save(const Done& done);
     void checkNameInput(const Done& done);
     /// Writes the selected range, and checks that the file holds it. On failure the take, and any older recording of
-    /// that name, stay as they were; once saved, the take's temporary file is removed.
-    bool saveFile();
+    /// that name, stay as they were, and `refused` tells whether the device would not let the app write; once saved,
+    /// the take's temporary file is removed.
+    bool saveFile(bool& refused);
     void share();
     /// Leaves the scene. The take goes with it, as the player chose, unless a save of it failed here.
     void quitScene();

@@ -121,8 +121,11 @@ bool VLReplacement::replace(const std::vector<Move>& moves) {
     }
     for (const Move& move : moves) {
         if (std::rename(move.from.c_str(), move.to.c_str()) != 0) {
+            // What the rename met is the caller's to tell, not what putting things back met.
+            const int cause = errno;
             if (putBack(stage, targets))
                 VLDirectory::remove(stage.string());
+            errno = cause;
             return false;
         }
     }

@@ -14,7 +14,7 @@ public:
     };
 
     /// Moves each file over its target, in order. True when all moved; false, with every target as it was, when one
-    /// could not, or when what a target holds could not be kept meanwhile.
+    /// could not, or when what a target holds could not be kept meanwhile; errno then says why a move failed.
     static bool replace(const std::vector<Move>& moves);
     /// Puts back the older files of each replacement that a run left unfinished in the temporary folder. For start-up,
     /// before the temporary folder is emptied.

@@ -250,17 +250,30 @@ TEST_F(SaveRecording, ARecordingReplacedWholeOrNotAtAll) {
     EXPECT_TRUE(VLFile::exists(app.path("TempFiles/recordTemp.flac")));
 }
 
-TEST_F(SaveRecording, AnUnreadableFolderIsBlamedAndNotTheTakeOrTheDisk) {
+TEST_F(SaveRecording, AFolderThatCannotBeReadOrWrittenIsBlamedAndNotTheTakeOrTheDisk) {
+    const struct {
+        mode_t mode;
+        const char* says;
+    } cases[] = {
+        {0, "The recordings folder cannot be read, so nothing was saved. The take is kept."},
+        {0555, "The recording could not be saved: this device does not let the app write to its recordings folder. "
+               "The take is kept."},
+    };
     record();
     const std::string folder = app.path("Recordings");
     std::filesystem::create_directories(folder);
-    const test::HeldToFileModes asAUser;
-    ASSERT_EQ(chmod(folder.c_str(), 0), 0);
-    saveAs("Take");
-    EXPECT_TRUE(shows("The recordings folder cannot be read, so nothing was saved. The take is kept."));
-    Ui::tap("btn0");
-    chmod(folder.c_str(), 0755);
-    EXPECT_THAT(saved(), testing::IsEmpty());
+    for (const auto& [mode, says] : cases) {
+        SCOPED_TRACE(says);
+        {
+            const test::HeldToFileModes asAUser;
+            ASSERT_EQ(chmod(folder.c_str(), mode), 0);
+            saveAs("Take");
+            chmod(folder.c_str(), 0755);
+        }
+        EXPECT_TRUE(shows(says));
+        Ui::tap("btn0");
+        EXPECT_THAT(saved(), testing::IsEmpty());
+    }
     saveAs("Take");
     EXPECT_THAT(saved(), testing::UnorderedElementsAre("Take.flac", "Take.json"));
 }
