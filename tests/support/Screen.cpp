@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace test {
 
@@ -60,11 +61,15 @@ Screen::~Screen() {
 
 void Screen::stop() {
     if (display_)
-        XCloseDisplay(display_);
+        XCloseDisplay(std::exchange(display_, nullptr));
     if (server_ > 0) {
         kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
+        waitpid(std::exchange(server_, -1), nullptr, 0);
     }
+}
+
+void Screen::end() {
+    stop();
 }
 
 std::optional<Screen::WindowId> Screen::awaitWindow(int watched) {

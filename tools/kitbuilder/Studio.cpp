@@ -1,8 +1,11 @@
 #include "Studio.h"
 
+#include "Audio/VLSynthItem.h"
+
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -134,8 +137,17 @@ Sound mixDown(const Song& song, const std::vector<Sound>& sounds) {
 Recording record(const Song& song, const std::string& soundFont) {
     Synth synth(soundFont);
     Recording recording;
-    for (const Pad& pad : song.pads)
+    std::int64_t samples = 0;
+    for (const Pad& pad : song.pads) {
         recording.pads.push_back(recordPad(synth, song, pad));
+        // As the app holds them in memory: every channel of every frame.
+        const auto padSamples = static_cast<std::int64_t>(recording.pads.back().frames.size() * Sound::Frame().size());
+        if (padSamples > VLSynthItem::MaxSamples)
+            throw std::runtime_error(song.title + ": the pad " + pad.name + " is longer than the app plays");
+        samples += padSamples;
+    }
+    if (samples > VLSynthItem::MaxKitSamples)
+        throw std::runtime_error(song.title + ": the pads together are longer than the app holds");
     recording.mix = mixDown(song, recording.pads);
 
     const float gain =

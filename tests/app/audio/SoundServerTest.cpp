@@ -85,6 +85,39 @@ TEST_P(SoundServerPause, FadesToTheEndAtTheServer) {
 INSTANTIATE_TEST_SUITE_P(BackEnds, SoundServerPause, testing::Values("juce", "cricket"),
                          [](const auto& row) { return std::string(row.param); });
 
+float playKick(test::App& app, SoundServer& server);
+
+class SoundServerResume : public testing::TestWithParam<const char*> {};
+
+TEST_P(SoundServerResume, DoesNotWaitForAServerThatNeverAnswersAndPlaysOnceOneDoes) {
+    SoundServer server;
+    test::App app({.launch = false});
+    chooseBackEnd(app, GetParam());
+    launchOnTheRealDevice(app);
+    engine::Application::shared()->enterBackground();
+    // The device closes once the fade has been played.
+    for (int asked = 0; asked < 1000 && server.hasPlayer(); ++asked)
+        app.advance(0.02f);
+    ASSERT_FALSE(server.hasPlayer());
+
+    server.kill();
+    {
+        const test::SilentServer wedged(server.socket());
+        engine::Application::shared()->enterForeground();
+        // Back before the server has been given up on: nothing has been decided about the sound.
+        EXPECT_EQ(audio::silenceNotice(), "");
+        app.advance(0.5f);
+    }
+    server.start();
+    for (int asked = 0; asked < 1000 && !server.hasPlayer(); ++asked)
+        app.advance(0.02f);
+    ASSERT_TRUE(server.hasPlayer());
+    EXPECT_GT(playKick(app, server), Audible);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, SoundServerResume, testing::Values("juce", "cricket"),
+                         [](const auto& row) { return std::string(row.param); });
+
 float playKick(test::App& app, SoundServer& server) {
     SoundServer::Ear ear(server);
     Ui::tap(*KRVPadsScene::shared()->getPad(Kick));

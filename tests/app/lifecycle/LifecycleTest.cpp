@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -189,6 +190,34 @@ TEST(Program, EndsCleanlyOnTheSignalsThatAskItTo) {
         EXPECT_TRUE(log.ends_with("| END\n"));
         EXPECT_TRUE(VLFile::exists(folder.path("data/user_data.dat")));
     }
+}
+
+TEST(Program, EndsCleanlyWhenItsDisplayGoes) {
+    test::Screen screen;
+    const test::TempFolder folder;
+    FILE* program = popen(("exec 2>&1; cd " + folder.path() + " && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" +
+                           screen.name() + ' ' + Korvo + " --verbose --data-dir data")
+                              .c_str(),
+                          "r");
+    std::string output;
+    char line[4096];
+    while (std::fgets(line, sizeof line, program)) {
+        output += line;
+        if (std::string_view(line).find("applicationDidFinishLaunching") != std::string_view::npos &&
+            std::string_view(line).find("END") != std::string_view::npos)
+            break;
+    }
+    screen.end();
+    while (std::fgets(line, sizeof line, program))
+        output += line;
+    const int status = pclose(program);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    const std::string log = VLFile::readString(folder.path("data/logs/korvo.log"));
+    const std::size_t background = log.find("applicationDidEnterBackground");
+    ASSERT_NE(background, std::string::npos) << output;
+    EXPECT_NE(log.find("~VLBaseScene", background), std::string::npos);
+    EXPECT_TRUE(log.ends_with("| END\n"));
+    EXPECT_TRUE(VLFile::exists(folder.path("data/user_data.dat")));
 }
 
 TEST(Program, LeavesAFolderInUseToTheCopyThatHasIt) {

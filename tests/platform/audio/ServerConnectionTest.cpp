@@ -13,6 +13,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -62,7 +64,7 @@ void routeAlsaThroughTheServer(const test::TempFolder& folder) {
     setenv("JACK_DEFAULT_SERVER", "no-such-server", 1);
 }
 
-TEST(ServerConnection, AServerThatTakesTheConnectionAndNeverAnswersIsLeftAloneAfterTheBound) {
+TEST(ServerConnection, AServerThatTakesTheConnectionAndNeverAnswersHoldsNoStartAndIsLeftAloneAfterTheBound) {
     const test::TempFolder folder;
     const test::SilentServer wedged(folder.path("native"));
     setenv("PULSE_SERVER", ("unix:" + folder.path("native")).c_str(), 1);
@@ -71,10 +73,63 @@ TEST(ServerConnection, AServerThatTakesTheConnectionAndNeverAnswersIsLeftAloneAf
     audio::setDeviceOptions({});
 
     const auto connection = audio::Connection::open(1, 2);
+    // The start has not waited for the answer, and renders in silence meanwhile.
+    EXPECT_FALSE(audio::isSoundSettled());
+    EXPECT_EQ(audio::silenceNotice(), "");
+    Blocks blocks(*connection);
+    EXPECT_TRUE(blocks.more(10));
+
+    EXPECT_TRUE(within(20s, [] { return audio::isSoundSettled(); }));
     EXPECT_THAT(audio::silenceNotice(), testing::StartsWith("No sound, because the sound server did not answer"));
     // One try, neither again without the microphone nor through ALSA's plug-in.
     EXPECT_EQ(wedged.taken(), 1);
-    EXPECT_TRUE(Blocks(*connection).more(10));
+    EXPECT_TRUE(blocks.more(10));
+}
+
+TEST(ServerConnection, AResumeDoesNotWaitForAServerThatNeverAnswersAndPlaysOnceOneDoes) {
+    test::SoundServer server;
+    audio::setDeviceOptions({});
+    const auto connection = audio::Connection::open(0, 2);
+    Blocks blocks(*connection);
+    ASSERT_TRUE(within(20s, [&] { return server.hasPlayer(); }));
+    connection->closeOnceFaded([] { return true; });
+    ASSERT_TRUE(within(20s, [&] { return connection->isClosed(); }));
+    EXPECT_FALSE(server.hasPlayer());
+
+    server.kill();
+    {
+        const test::SilentServer wedged(server.socket());
+        connection->reopen();
+        EXPECT_FALSE(connection->isClosed());
+        // It renders in silence while the server holds the connection, and gives that up after the bound.
+        EXPECT_TRUE(blocks.more(10));
+        EXPECT_TRUE(within(20s, [&] { return wedged.givenUp() >= 1; }));
+        EXPECT_TRUE(blocks.more(10));
+    }
+    server.start();
+    EXPECT_TRUE(within(20s, [&] { return server.hasPlayer(); }));
+    EXPECT_EQ(audio::silenceNotice(), "");
+}
+
+TEST(ServerConnection, AStartEndsWhenTheServerStopsAnsweringOnceItsStreamIsReady) {
+    test::SoundServer server;
+    const test::TempFolder folder;
+    const test::Relay relay(folder.path("relay"), server);
+    audio::setDeviceOptions({});
+
+    std::promise<void> ended;
+    std::thread([&ended, &relay] {
+        {
+            const auto connection = audio::Connection::open(0, 2);
+            within(20s, [&] { return relay.isQuiet(); });
+        }
+        ended.set_value();
+    }).detach();
+    if (ended.get_future().wait_for(30s) != std::future_status::ready) {
+        ADD_FAILURE() << "the start never ended";
+        std::_Exit(1);
+    }
+    EXPECT_TRUE(relay.isQuiet());
 }
 
 TEST(ServerConnection, AReconnectGivesUpAServerThatNeverAnswersAndFindsOneThatComesUp) {
