@@ -38,7 +38,8 @@ constexpr auto ButtonLabel = "OK";
 
 Color4 mix(Color4 under, Color4 over, float amount) {
     const auto channel = [amount](std::uint8_t from, std::uint8_t to) {
-        return static_cast<std::uint8_t>(std::lround(static_cast<float>(from) + static_cast<float>(to - from) * amount));
+        return static_cast<std::uint8_t>(
+            std::lround(static_cast<float>(from) + static_cast<float>(to - from) * amount));
     };
     return {channel(under.r, over.r), channel(under.g, over.g), channel(under.b, over.b)};
 }
@@ -62,7 +63,9 @@ public:
     float lineStep() const { return (face_.ascent() + face_.descent()) * TextSize * LineSpacing; }
 
     float measure(std::string_view text) { return write(text, nullptr, {}, {}); }
-    void draw(Image& image, std::string_view text, Vec2 baseline, Color4 color) { write(text, &image, baseline, color); }
+    void draw(Image& image, std::string_view text, Vec2 baseline, Color4 color) {
+        write(text, &image, baseline, color);
+    }
 
     /// Breaks a line between words, and a word that is wider than the line between characters.
     std::vector<std::string> wrap(std::string_view line, float width) {
@@ -70,7 +73,8 @@ public:
         for (std::size_t start = 0; start <= line.size();) {
             const std::size_t end = std::min(line.find(' ', start), line.size());
             const std::string_view word = line.substr(start, end - start);
-            const std::string joined = lines.back().empty() ? std::string(word) : lines.back() + ' ' + std::string(word);
+            const std::string joined =
+                lines.back().empty() ? std::string(word) : lines.back() + ' ' + std::string(word);
             if (lines.back().empty() || measure(joined) <= width)
                 lines.back() = joined;
             else
@@ -194,8 +198,8 @@ Image paint(Writer& writer, const Layout& layout, bool pressed) {
         baseline += writer.lineStep();
     }
     fillPill(image, layout.button, pressed ? PressedAccent : Accent);
-    const float labelX = static_cast<float>(layout.button.x) +
-                         (static_cast<float>(layout.button.w) - writer.measure(ButtonLabel)) / 2;
+    const float labelX =
+        static_cast<float>(layout.button.x) + (static_cast<float>(layout.button.w) - writer.measure(ButtonLabel)) / 2;
     const float labelBaseline =
         static_cast<float>(layout.button.y) + (static_cast<float>(layout.button.h) + writer.capHeight()) / 2;
     writer.draw(image, ButtonLabel, {labelX, labelBaseline}, OnAccent);
@@ -229,13 +233,12 @@ bool run(SDL_Window* window, Writer& writer, const Layout& layout, std::string& 
     for (SDL_Event event; SDL_WaitEvent(&event) != 0;) {
         bool changed = false;
         switch (event.type) {
-        case SDL_QUIT:
-            return true;
+        case SDL_QUIT: return true;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE)
                 return true;
-            changed = event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                      event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+            changed =
+                event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
             break;
         case SDL_KEYDOWN:
             if (isDismissal(event.key.keysym.sym))
@@ -252,8 +255,7 @@ bool run(SDL_Window* window, Writer& writer, const Layout& layout, std::string& 
                 changed = true;
             }
             break;
-        default:
-            break;
+        default: break;
         }
         if (changed) {
             image = paint(writer, layout, pressed);
@@ -276,8 +278,8 @@ std::string show(const std::string& title, const std::string& message) {
         // What an earlier window left, such as its quit, is not for this one.
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(
-            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, layout.width,
-                             layout.height, 0),
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, layout.width, layout.height,
+                             0),
             SDL_DestroyWindow);
         if (!window)
             error = std::string("it cannot open (") + SDL_GetError() + ")";
