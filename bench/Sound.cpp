@@ -5,6 +5,7 @@
 #include "BlockTap.h"
 #include "Child.h"
 #include "Kits.h"
+#include "Misc/VLFile.h"
 #include "Models/PadGrid.h"
 #include "Scenes/KRV/KRVPadsScene.h"
 #include "audio/Device.h"
@@ -33,6 +34,8 @@ test::Clip noisyTone(double seconds) {
 void playTake(test::App& app, int take, double seconds) {
     constexpr int FramesBetweenHits = 6;
     std::mt19937 random(take);
+    // The last take would be offered in place of a new one: the player lets it go.
+    VLFile::remove(app.path("TempFiles/recordTemp.flac"));
     KRVPadsScene::shared()->startRecording();
     require(KRVPadsScene::shared()->isRecording(), "the recording did not start");
     for (int frame = 0; frame * test::App::FrameTime < seconds; ++frame) {
