@@ -274,7 +274,10 @@ bool VLSaveRecordScene::saveFile() {
     const std::string audio = VLDirectory::getTemp("recording.flac");
     const std::string description = VLDirectory::getTemp("recording.json");
     VLAudioTransform* transform = VLAudioTransform::create(paths().getTempRecordFilePath(), audio);
-    // A take that stops, or is cropped, inside a sound ends as a released pad does, not with a click.
+    // A take that stops, or is cropped, inside a sound ends as a released pad does, not with a click. A take cropped
+    // at its start rises as one begun inside a sound does; an uncropped one has risen as it was recorded.
+    if (range->getStartInSamples() > 0)
+        transform->setFadeIn(VLEnvelope::FadeFrames);
     transform->setFadeOut(VLEnvelope::FadeFrames);
     const bool saved = transform->apply(range, VLAudioFormat::FLAC) &&
                        VLFlacFile::holdsExactly(audio, range->getEndInSamples() - range->getStartInSamples()) &&
