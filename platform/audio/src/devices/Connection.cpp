@@ -2,6 +2,7 @@
 
 #include "audio/Device.h"
 #include "devices/CardConnection.h"
+#include "devices/PipeWireConnection.h"
 #include "devices/ServerConnection.h"
 #include "devices/SilentConnection.h"
 #include "devices/SteppedConnection.h"
@@ -59,7 +60,10 @@ std::unique_ptr<Connection> Connection::open(int inputs, int outputs) {
     if (options.kind == DeviceKind::Real) {
         std::string serverReason;
         bool unanswered = false;
-        std::unique_ptr<Connection> connection = openSoundServer(wanted, serverReason, unanswered);
+        // PipeWire's own protocol where its daemon runs: its service for PulseAudio's clients queues far more.
+        std::unique_ptr<Connection> connection = openPipeWire(wanted, serverReason, unanswered);
+        if (!connection && !unanswered)
+            connection = openSoundServer(wanted, serverReason, unanswered);
         std::string cardReason;
         // ALSA's default device on a desktop is that same server, through ALSA's plug-in, which would wait for it
         // far longer.
