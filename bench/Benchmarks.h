@@ -7,6 +7,7 @@ namespace bench {
 
 void touchToSound(Effort effort);
 void serverTouchToSound(Effort effort);
+void engineThreadHolds(Effort effort);
 void audioThreadAllocations(Effort effort);
 void mixing(Effort effort);
 void kitOpening(Effort effort);

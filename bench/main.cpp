@@ -16,6 +16,7 @@ struct Benchmark {
 constexpr Benchmark Benchmarks[] = {
     {"touch", bench::touchToSound},
     {"server", bench::serverTouchToSound},
+    {"hold", bench::engineThreadHolds},
     {"allocations", bench::audioThreadAllocations},
     {"mix", bench::mixing},
     {"kit", bench::kitOpening},

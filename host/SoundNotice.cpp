@@ -16,7 +16,8 @@ SoundNotice::~SoundNotice() {
 
 void SoundNotice::update() {
     // The play screen comes once start-up is over, and a menu may stand over it.
-    if (!KRVPadsScene::shared() || !VLBaseScene::running())
+    // The sound server may answer a few seconds after the start.
+    if (!KRVPadsScene::shared() || !VLBaseScene::running() || !audio::isSoundSettled())
         return;
     engine::Scheduler::shared()->unscheduleUpdate(this);
     if (const std::string notice = audio::silenceNotice(); !notice.empty())

@@ -185,4 +185,109 @@ void SilentServer::run() {
         close(watched[index].fd);
 }
 
+namespace {
+
+int listenAt(const std::string& path) {
+    std::remove(path.c_str());
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    EXPECT_EQ(listen(listener, 16), 0);
+    return listener;
+}
+
+int connectTo(const std::string& path) {
+    const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    return connection;
+}
+
+std::uint32_t bigEndian(const unsigned char* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+/// A frame is a descriptor of five big-endian words (the payload's length first, then its channel, all ones for a
+/// command) and the payload. A command's payload begins with two tagged words: the command and its tag.
+constexpr std::size_t Descriptor = 20;
+constexpr std::uint32_t CommandChannel = 0xffffffff;
+constexpr std::uint32_t Reply = 2;
+constexpr std::uint32_t CreatePlaybackStream = 3;
+
+} // namespace
+
+Relay::Relay(const std::string& path, const SoundServer& server) : path_(path), server_(server.socket()) {
+    listener_ = listenAt(path);
+    EXPECT_EQ(pipe(wake_), 0);
+    setenv("PULSE_SERVER", ("unix:" + path).c_str(), 1);
+    setenv("PULSE_COOKIE", server.cookie().c_str(), 1);
+    setenv("PULSE_CLIENTCONFIG", folder_.write("client.conf", "enable-shm = no\nenable-memfd = no\n").c_str(), 1);
+    thread_ = std::thread([this] { run(); });
+}
+
+Relay::~Relay() {
+    [[maybe_unused]] const auto written = write(wake_[1], "x", 1);
+    thread_.join();
+    close(wake_[0]);
+    close(wake_[1]);
+    close(listener_);
+    std::remove(path_.c_str());
+}
+
+bool Relay::pass(Way& way, bool fromClient) {
+    unsigned char bytes[65536];
+    const auto count = read(way.from, bytes, sizeof bytes);
+    if (count <= 0)
+        return false;
+    way.pending.insert(way.pending.end(), bytes, bytes + count);
+    std::size_t done = 0;
+    while (way.pending.size() - done >= Descriptor) {
+        const unsigned char* frame = way.pending.data() + done;
+        const std::size_t size = Descriptor + bigEndian(frame);
+        if (way.pending.size() - done < size)
+            break;
+        const bool command = bigEndian(frame + 4) == CommandChannel && size >= Descriptor + 10;
+        const std::uint32_t name = command ? bigEndian(frame + Descriptor + 1) : 0;
+        const std::uint32_t tag = command ? bigEndian(frame + Descriptor + 6) : 0;
+        if (fromClient && name == CreatePlaybackStream && playbackRequest_ < 0)
+            playbackRequest_ = tag;
+        if (fromClient || !quiet_) {
+            [[maybe_unused]] const auto sent = write(way.to, frame, size);
+        }
+        if (!fromClient && name == Reply && tag == playbackRequest_)
+            quiet_ = true;
+        done += size;
+    }
+    way.pending.erase(way.pending.begin(), way.pending.begin() + static_cast<std::ptrdiff_t>(done));
+    return true;
+}
+
+void Relay::run() {
+    std::vector<Way> ways;
+    std::vector<pollfd> watched{{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+    while (poll(watched.data(), watched.size(), -1) > 0 && !(watched[0].revents & POLLIN)) {
+        bool ended = false;
+        for (std::size_t index = 2; index < watched.size(); ++index) {
+            if ((watched[index].revents & (POLLIN | POLLHUP)) && !pass(ways[index - 2], index % 2 == 0))
+                ended = true;
+        }
+        if (ended)
+            break;
+        if (watched[1].revents & POLLIN) {
+            const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            const int server = connectTo(server_);
+            ways.push_back({client, server, {}});
+            ways.push_back({server, client, {}});
+            watched.push_back({client, POLLIN, 0});
+            watched.push_back({server, POLLIN, 0});
+        }
+    }
+    for (const Way& way : ways)
+        close(way.from);
+}
+
 } // namespace test

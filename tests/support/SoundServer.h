@@ -36,6 +36,8 @@ public:
 
     /// Whether a client is playing into the sink.
     bool hasPlayer() const;
+    /// What a client that cannot show who it is shows instead.
+    std::string cookie() const { return folder_.path(".config/pulse/cookie"); }
 
     /// Records the sink's monitor from the first block it hands over, so that what `play` starts is heard whole.
     class Ear {
@@ -86,6 +88,41 @@ private:
     int wake_[2] = {-1, -1};
     std::atomic<int> taken_ = 0;
     std::atomic<int> givenUp_ = 0;
+    std::thread thread_;
+};
+
+/// Passes the connections made at `path` on to `server`, until the server's answer that makes the first playback stream
+/// ready has gone through: from then on nothing more of the server's reaches the client, as when a server stops
+/// answering at that moment. It becomes the process's server, and the process's clients send everything over the
+/// socket, which it reads, with no shared memory beside it.
+class Relay {
+public:
+    Relay(const std::string& path, const SoundServer& server);
+    ~Relay();
+
+    /// Whether the playback stream's answer has gone through.
+    bool isQuiet() const { return quiet_; }
+
+private:
+    /// One way of one connection: the bytes not yet passed on, which end in a part of a frame.
+    struct Way {
+        int from = -1;
+        int to = -1;
+        std::vector<unsigned char> pending;
+    };
+
+    void run();
+    /// Passes on the whole frames of what `way.from` has sent; false once it has ended.
+    bool pass(Way& way, bool fromClient);
+
+    TempFolder folder_;
+    std::string path_;
+    std::string server_;
+    int listener_ = -1;
+    int wake_[2] = {-1, -1};
+    std::atomic<bool> quiet_ = false;
+    /// The tag of the client's request for a playback stream, once it has been seen.
+    std::int64_t playbackRequest_ = -1;
     std::thread thread_;
 };
 

@@ -5,11 +5,16 @@
 #include "Audio/Juce/VLJuceSynthesizerImplementation.h"
 #include "Audio/VLAudioManager.h"
 #include "Misc/VLDebug.h"
+#include "audio/Connection.h"
 #include "audio/JuceDeviceType.h"
+
+#include <chrono>
 
 namespace {
 
 constexpr int OutputChannels = 2;
+/// What the end of the process gives the fade of a pause to be played.
+constexpr std::chrono::milliseconds LongestClose{400};
 
 float levelOf(const juce::AudioDeviceManager::LevelMeter::Ptr& meter) {
     return meter ? static_cast<float>(meter->getCurrentLevel()) : 0;
@@ -57,6 +62,8 @@ void VLJuceEngine::setInputChannels(int count) {
 void VLJuceEngine::close() {
     const std::lock_guard lock(deviceLock_);
     running_ = false;
+    if (audio::Connection* connection = audio::connectionOf(getCurrentAudioDevice()))
+        connection->finishClosing(LongestClose);
     closeAudioDevice();
 }
 
@@ -64,18 +71,21 @@ void VLJuceEngine::pause() {
     VL_TRACE();
     const std::lock_guard lock(deviceLock_);
     running_ = false;
-    juce::AudioIODevice* device = getCurrentAudioDevice();
-    const bool rendering = device && device->isPlaying();
-    const double queued = rendering ? device->getOutputLatencyInSamples() / device->getCurrentSampleRate() : 0;
-    fade_.suspend(rendering, queued, [this] { closeAudioDevice(); });
+    fade_.fadeOut();
+    if (audio::Connection* connection = audio::connectionOf(getCurrentAudioDevice()))
+        connection->closeOnceFaded([this] { return fade_.isSilent(); });
+    else
+        closeAudioDevice();
 }
 
 void VLJuceEngine::resume() {
     VL_TRACE();
     const std::lock_guard lock(deviceLock_);
     running_ = true;
-    fade_.resume();
-    if (!getCurrentAudioDevice())
+    fade_.fadeIn();
+    if (audio::Connection* connection = audio::connectionOf(getCurrentAudioDevice()))
+        connection->reopen();
+    else
         restartLastAudioDevice();
 }
 
@@ -130,7 +140,7 @@ void VLJuceEngine::setAudioIOCallback(IOCallback callback) {
 void VLJuceEngine::audioDeviceIOCallbackInt(const float** inputs, int inputCount, float** outputs, int outputCount,
                                             int frames) {
     // Once silent, the paused stepped device keeps no time for those who record.
-    const bool silent = fade_.isShut();
+    const bool silent = fade_.silentBlock();
     tails_.mix(outputs, outputCount, frames);
     fade_.apply(outputs, outputCount, frames);
     if (silent)
@@ -152,7 +162,7 @@ void VLJuceEngine::unhook(juce::AudioIODeviceCallback& callback) {
 
 VLOutputTails::Tail* VLJuceEngine::takeTail() {
     const std::lock_guard lock(deviceLock_);
-    return getCurrentAudioDevice() ? tails_.take() : nullptr;
+    return running_ && getCurrentAudioDevice() ? tails_.take() : nullptr;
 }
 
 std::unique_ptr<VLSynthesizerImplementation> VLJuceEngine::createSynthesizerImplementation() {

@@ -23,10 +23,11 @@ public:
     float getInputLevel() const;
     void setUseInputLevelMeter(bool use);
 
-    /// Fades the output out first, and closes the device once the fade has been heard, as `audio::OutputFade::suspend`
-    /// has it.
+    /// Fades the output out and returns: the device closes once the fade has been heard, as
+    /// `audio::Connection::closeOnceFaded` has it.
     void pause() override;
-    /// Fades the output in.
+    /// Fades the output in. A close still under way is called off; a closed device opens again, without waiting for
+    /// the sound server.
     void resume() override;
     void shutDown() override;
     void initialize() override;
@@ -42,7 +43,8 @@ public:
     /// Waits for the block in progress.
     void unhook(juce::AudioIODeviceCallback& callback);
     /// What an unhooked callback still sounds goes into the tail, which `playTail` then mixes into the blocks that
-    /// follow. Null while the device is closed, which has let go of every sound already, or when too many tails play.
+    /// follow. Null while the device is paused or closed, which has let go of every sound already, or when too many
+    /// tails play.
     VLOutputTails::Tail* takeTail();
     void playTail(VLOutputTails::Tail* tail) { tails_.play(tail); }
 

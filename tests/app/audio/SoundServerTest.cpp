@@ -79,7 +79,17 @@ std::string serverName(Kind kind) {
     return kind == Kind::PipeWire ? "PipeWire" : "PulseAudio";
 }
 
-class SoundServerPause : public testing::TestWithParam<std::tuple<const char*, Kind>> {};
+/// A back-end, on a server of one kind or the other.
+using BackEndOnServer = std::tuple<const char*, Kind>;
+
+const auto everyBackEndOnEveryServer =
+    testing::Combine(testing::Values("juce", "cricket"), testing::Values(Kind::PulseAudio, Kind::PipeWire));
+
+std::string nameOf(const testing::TestParamInfo<BackEndOnServer>& row) {
+    return std::string(std::get<0>(row.param)) + "On" + serverName(std::get<1>(row.param));
+}
+
+class SoundServerPause : public testing::TestWithParam<BackEndOnServer> {};
 
 TEST_P(SoundServerPause, FadesToTheEndAtTheServer) {
     SoundServer server(std::get<1>(GetParam()));
@@ -89,12 +99,39 @@ TEST_P(SoundServerPause, FadesToTheEndAtTheServer) {
     EXPECT_LT(lastBeforeThePause(app, server), FadeEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(BackEnds, SoundServerPause,
-                         testing::Combine(testing::Values("juce", "cricket"),
-                                          testing::Values(Kind::PulseAudio, Kind::PipeWire)),
-                         [](const auto& row) {
-                             return std::string(std::get<0>(row.param)) + "On" + serverName(std::get<1>(row.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(BackEnds, SoundServerPause, everyBackEndOnEveryServer, nameOf);
+
+float playKick(test::App& app, SoundServer& server);
+
+class SoundServerResume : public testing::TestWithParam<BackEndOnServer> {};
+
+TEST_P(SoundServerResume, DoesNotWaitForAServerThatNeverAnswersAndPlaysOnceOneDoes) {
+    SoundServer server(std::get<1>(GetParam()));
+    test::App app({.launch = false});
+    chooseBackEnd(app, std::get<0>(GetParam()));
+    launchOnTheRealDevice(app);
+    engine::Application::shared()->enterBackground();
+    // The device closes once the fade has been played.
+    for (int asked = 0; asked < 1000 && server.hasPlayer(); ++asked)
+        app.advance(0.02f);
+    ASSERT_FALSE(server.hasPlayer());
+
+    server.kill();
+    {
+        const test::SilentServer wedged(server.socket());
+        engine::Application::shared()->enterForeground();
+        // Back before the server has been given up on: nothing has been decided about the sound.
+        EXPECT_EQ(audio::silenceNotice(), "");
+        app.advance(0.5f);
+    }
+    server.start();
+    for (int asked = 0; asked < 1000 && !server.hasPlayer(); ++asked)
+        app.advance(0.02f);
+    ASSERT_TRUE(server.hasPlayer());
+    EXPECT_GT(playKick(app, server), Audible);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, SoundServerResume, everyBackEndOnEveryServer, nameOf);
 
 float playKick(test::App& app, SoundServer& server) {
     SoundServer::Ear ear(server);

@@ -14,6 +14,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -71,7 +73,7 @@ std::string nameOf(const testing::TestParamInfo<Kind>& row) {
 
 class Servers : public testing::TestWithParam<Kind> {};
 
-TEST_P(Servers, AServerThatTakesTheConnectionAndNeverAnswersIsLeftAloneAfterTheBound) {
+TEST_P(Servers, AServerThatTakesTheConnectionAndNeverAnswersHoldsNoStartAndIsLeftAloneAfterTheBound) {
     const test::TempFolder folder;
     const bool pipeWire = GetParam() == Kind::PipeWire;
     const test::SilentServer wedged(folder.path(pipeWire ? "pipewire-0" : "native"));
@@ -82,12 +84,65 @@ TEST_P(Servers, AServerThatTakesTheConnectionAndNeverAnswersIsLeftAloneAfterTheB
     audio::setDeviceOptions({});
 
     const auto connection = audio::Connection::open(1, 2);
+    // The start has not waited for the answer, and renders in silence meanwhile.
+    EXPECT_FALSE(audio::isSoundSettled());
+    EXPECT_EQ(audio::silenceNotice(), "");
+    Blocks blocks(*connection);
+    EXPECT_TRUE(blocks.more(10));
+
+    EXPECT_TRUE(within(20s, [] { return audio::isSoundSettled(); }));
     EXPECT_THAT(audio::silenceNotice(),
                 testing::StartsWith(pipeWire ? "No sound, because PipeWire did not answer"
                                              : "No sound, because the sound server did not answer"));
     // One try, neither again without the microphone nor through PulseAudio's protocol or ALSA's plug-in.
     EXPECT_EQ(wedged.taken(), 1);
-    EXPECT_TRUE(Blocks(*connection).more(10));
+    EXPECT_TRUE(blocks.more(10));
+}
+
+TEST_P(Servers, AResumeDoesNotWaitForAServerThatNeverAnswersAndPlaysOnceOneDoes) {
+    test::SoundServer server(GetParam());
+    audio::setDeviceOptions({});
+    const auto connection = audio::Connection::open(0, 2);
+    Blocks blocks(*connection);
+    ASSERT_TRUE(within(20s, [&] { return server.hasPlayer(); }));
+    connection->closeOnceFaded([] { return true; });
+    ASSERT_TRUE(within(20s, [&] { return connection->isClosed(); }));
+    EXPECT_FALSE(server.hasPlayer());
+
+    server.kill();
+    {
+        const test::SilentServer wedged(server.socket());
+        connection->reopen();
+        EXPECT_FALSE(connection->isClosed());
+        // It renders in silence while the server holds the connection, and gives that up after the bound.
+        EXPECT_TRUE(blocks.more(10));
+        EXPECT_TRUE(within(20s, [&] { return wedged.givenUp() >= 1; }));
+        EXPECT_TRUE(blocks.more(10));
+    }
+    server.start();
+    EXPECT_TRUE(within(20s, [&] { return server.hasPlayer(); }));
+    EXPECT_EQ(audio::silenceNotice(), "");
+}
+
+TEST(ServerConnection, AStartEndsWhenTheServerStopsAnsweringOnceItsStreamIsReady) {
+    test::SoundServer server;
+    const test::TempFolder folder;
+    const test::Relay relay(folder.path("relay"), server);
+    audio::setDeviceOptions({});
+
+    std::promise<void> ended;
+    std::thread([&ended, &relay] {
+        {
+            const auto connection = audio::Connection::open(0, 2);
+            within(20s, [&] { return relay.isQuiet(); });
+        }
+        ended.set_value();
+    }).detach();
+    if (ended.get_future().wait_for(30s) != std::future_status::ready) {
+        ADD_FAILURE() << "the start never ended";
+        std::_Exit(1);
+    }
+    EXPECT_TRUE(relay.isQuiet());
 }
 
 TEST_P(Servers, AReconnectGivesUpAServerThatNeverAnswersAndFindsOneThatComesUp) {
@@ -117,6 +172,7 @@ TEST(ServerConnection, APipeWireDaemonIsSpokenToInItsOwnProtocolAndAskedForOneBl
     const auto connection = audio::Connection::open(1, 2);
     EXPECT_EQ(connection->format().inputs, 1);
     Blocks blocks(*connection);
+    ASSERT_TRUE(within(20s, [&] { return server.hasPlayer(); }));
     EXPECT_TRUE(blocks.more(10));
     const std::string streams = test::shell("pactl --server=" + server.address() + " list sink-inputs").output;
     EXPECT_THAT(streams, testing::HasSubstr("node.latency = \"96/48000\""));

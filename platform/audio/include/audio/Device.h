@@ -36,6 +36,10 @@ bool isRealTime();
 /// Empty while a device plays, and before the first opens. Any thread.
 std::string silenceNotice();
 
+/// Whether the real device has played, or said why it will not, since it was last opened: `silenceNotice` has its
+/// last word. A server may take a few seconds to answer. Any thread.
+bool isSoundSettled();
+
 /// Seconds on the clock that the device keeps: the steady clock, or the time rendered so far on the
 /// stepped device. Any thread.
 double deviceTime();

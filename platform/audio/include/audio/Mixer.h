@@ -5,6 +5,7 @@
 #include "audio/Stream.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -28,15 +29,17 @@ public:
     static Mixer& shared();
 
     /// Opens the device, or lets it play again, and fades the output in. Playing sounds go on from where `suspend`
-    /// left them.
+    /// left them. Never waits for a sound server.
     void resume();
-    /// Fades the output out, and closes the device once the fade has been heard, as `OutputFade::suspend` has it. The
-    /// stepped device stays open and silent; the sounds keep their places there too.
+    /// Fades the output out and returns: the device closes once the fade has been played, as
+    /// `Connection::closeOnceFaded` has it. The stepped device stays open and silent; the sounds keep their places
+    /// there too.
     void suspend();
-    /// Closes the device at once, ends the streaming thread and forgets the callback and the factory.
+    /// Fades out, waits a moment for the fade to be played, closes the device, ends the streaming thread and forgets
+    /// the callback and the factory.
     void shutDown();
     /// Whether the device is open and not suspended.
-    bool isRunning() const { return connection_ && !fade_.isSuspending(); }
+    bool isRunning() const { return connection_ && !fade_.isFadingOut(); }
     /// Deletes the destroyed sounds that are no longer in use. Call it every frame.
     void update();
 
@@ -52,6 +55,8 @@ private:
     friend class Sound;
 
     static constexpr std::size_t QueueSize = 1024;
+    /// What the end of the process gives a fade to be played.
+    static constexpr std::chrono::milliseconds LongestClose{400};
     static constexpr std::size_t ScratchSize = 8192;
 
     Mixer();
@@ -59,8 +64,9 @@ private:
 
     void post(const Sound::Command& command);
     void retire(Sound* sound);
-    /// Closes the device; the destroyed sounds that still fade out stop there.
     void close();
+    /// Whether nothing renders: there is no device, or it has closed after a `suspend`.
+    bool isClosed() const;
     /// Stands in for a render thread that is not running.
     void flushCommands();
 

@@ -1,32 +1,31 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 
 namespace audio {
 
 /// How either audio back-end stops and starts its output without a click: the whole output falls to silence before
-/// the device closes, and rises again when it plays once more. The engine thread drives it, the audio thread applies
-/// it to each mixed block.
+/// the device closes, and rises again when it plays once more. The engine thread says which way it is to go; the audio
+/// thread alone moves the level and says when it has reached silence.
 class OutputFade {
 public:
     /// Frames of the fade, at the device's rate. Every fade of a sound takes as many.
     static constexpr int Frames = 256;
 
-    /// Engine thread. Fades the output out from the next block on. On a device that keeps time it then closes it with
-    /// `close`, once the fade has been heard: rendered (`rendering` says whether the device renders at all), and then
-    /// played out of the `queued` seconds the device still holds, which closing would throw away. Both waits are
-    /// bounded, for a device that has stopped by itself. The stepped device stays open, so that whoever steps it hears
-    /// the fade, and `close` is not called.
-    void suspend(bool rendering, double queued, const std::function<void()>& close);
-    /// Engine thread. The output rises from wherever the fade had taken it.
-    void resume();
+    /// Engine thread: the output falls to silence from the next block on.
+    void fadeOut() { out_ = true; }
+    /// Engine thread: the output rises from wherever the fade had taken it, from the next block on.
+    void fadeIn() { out_ = false; }
 
-    /// Any thread: whether a suspend is under way or done.
-    bool isSuspending() const { return suspending_; }
-    /// Any thread: whether the fade out has been played, and the output is silent since.
-    bool isShut() const { return shut_; }
+    /// Any thread: whether the last word was `fadeOut`.
+    bool isFadingOut() const { return out_; }
+    /// Any thread: whether a fade out has been rendered and the output is silent since. A `fadeIn` ends it with the
+    /// next block.
+    bool isSilent() const { return silent_; }
 
+    /// Audio thread: whether the block to come is silent whole, the fade out having been rendered, so that there is
+    /// nothing to mix or to apply.
+    bool silentBlock();
     /// Audio thread: `outputs` holds a block of `frames` for each of `channelCount` channels; a null channel is
     /// skipped.
     void apply(float* const* outputs, int channelCount, int frames);
@@ -38,9 +37,10 @@ private:
     template <typename Scale>
     void ramp(int frames, Scale scale);
 
-    std::atomic<bool> suspending_ = false;
-    std::atomic<bool> shut_ = false;
-    /// The audio thread's own.
+    /// The engine thread's word.
+    std::atomic<bool> out_ = false;
+    /// The audio thread's own, which others read.
+    std::atomic<bool> silent_ = false;
     float level_ = 1;
 };
 

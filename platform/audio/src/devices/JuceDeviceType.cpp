@@ -64,10 +64,11 @@ public:
     int getCurrentBufferSizeSamples() override { return format().blockSize; }
     int getCurrentBitDepth() override { return 32; }
     int getInputLatencyInSamples() override { return format().blockSize; }
-    /// What is queued when it is closed, which a pause waits for.
     int getOutputLatencyInSamples() override {
         return connection_ ? static_cast<int>(connection_->queuedSeconds() * format().sampleRate) : format().blockSize;
     }
+
+    Connection* connection() const { return connection_.get(); }
 
 private:
     Connection::Format format() const {
@@ -102,6 +103,11 @@ private:
 
 std::unique_ptr<juce::AudioIODeviceType> createJuceDeviceType(BlockCallback afterBlock) {
     return std::make_unique<JuceDeviceType>(std::move(afterBlock));
+}
+
+Connection* connectionOf(juce::AudioIODevice* device) {
+    const auto* ours = dynamic_cast<JuceDevice*>(device);
+    return ours ? ours->connection() : nullptr;
 }
 
 } // namespace audio

@@ -2,7 +2,10 @@
 
 #include "devices/BlockClock.h"
 #include "devices/ConsoleLines.h"
+#include "devices/MicrophoneRing.h"
 #include "devices/Priority.h"
+#include "devices/ServerLife.h"
+#include "devices/StreamSetup.h"
 
 #include <pipewire/pipewire.h>
 #include <spa/param/audio/format-utils.h>
@@ -14,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -21,58 +25,43 @@ namespace audio {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using Clock = ServerLife::Clock;
+using State = ServerLife::State;
 
-/// How often a daemon that went away is asked after.
-constexpr auto RetryPeriod = 400ms;
-/// How long a connection waits for a daemon that takes it and does not answer, at the start and at every retry.
-constexpr auto AnswerTimeout = 3s;
 /// How long after the first start the line on the latency is written, once the graph has run a few cycles.
 constexpr auto LatencyReportDelay = 250ms;
-/// What the microphone may run ahead of the speakers, in blocks; older input is dropped.
-constexpr std::size_t InputBlocks = 8;
 
 void initialiseClient() {
     static std::once_flag once;
     std::call_once(once, [] { pw_init(nullptr, nullptr); });
 }
 
-timespec relative(std::chrono::nanoseconds delay) {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(delay);
-    return {static_cast<time_t>(seconds.count()), static_cast<long>((delay - seconds).count())};
-}
-
 double milliseconds(double seconds) {
     return seconds * 1000;
 }
 
-/// The connection's life. `Opening` ends in `Playing` or `Failed`, and only while the engine thread waits in `open`;
-/// from then on `Playing` and `Outage` alternate as the daemon goes and comes back. In `Outage` the outage clock
-/// renders and the retry timer either asks for the daemon again (no core) or gives up on one that took the connection
-/// and did not answer (a core).
-enum class State { Opening, Playing, Outage, Failed };
+Clock::duration blockPeriod(const Connection::Format& format) {
+    return std::chrono::round<Clock::duration>(std::chrono::duration<double>(format.blockSize / format.sampleRate));
+}
 
-/// The loop's thread runs the connection's life; the daemon's real-time thread renders while the stream plays, and the
-/// outage clock renders on a thread of its own while it does not. Everything but the constructor, `open` and
-/// `queuedSeconds` runs on the loop's thread, or with the loop locked; `blockLock_` keeps the two renderers apart.
+/// The loop's thread lives the connection's states; the daemon's real-time thread renders while the stream plays, and
+/// the outage clock renders on a thread of its own while it does not. Everything but the constructor, the calls of
+/// `Connection` and the two streams' `process` runs on the loop's thread; those calls lock the loop, and never wait
+/// for the daemon. `blockLock_` keeps the two renderers, the block in hand and what was heard apart.
 class PipeWireConnection final : public Connection {
 public:
-    explicit PipeWireConnection(const Format& format)
+    PipeWireConnection(const Format& format, StartOutcome outcome)
         : Connection(format),
           loop_((initialiseClient(), pw_thread_loop_new("korvo-sound", nullptr))),
           context_(loop_ ? pw_context_new(pw_thread_loop_get_loop(loop_), nullptr, 0) : nullptr),
-          frameBytes_(static_cast<std::size_t>(format.outputs) * sizeof(float)),
-          left_(static_cast<std::size_t>(format.blockSize)),
-          right_(static_cast<std::size_t>(format.blockSize)),
+          setup_(format),
+          heard_(static_cast<std::size_t>(format.blockSize)),
           input_(static_cast<std::size_t>(format.blockSize)),
-          interleaved_(static_cast<std::size_t>(format.blockSize * format.outputs)),
-          heard_(static_cast<std::size_t>(format.blockSize) * InputBlocks),
-          outageClock_(
-              std::chrono::round<Clock::duration>(std::chrono::duration<double>(format.blockSize / format.sampleRate)),
-              [this] {
-                  const std::lock_guard lock(blockLock_);
-                  renderBlock();
-              }) {}
+          outcome_(std::move(outcome)),
+          outageClock_(blockPeriod(format), [this] {
+              const std::lock_guard lock(blockLock_);
+              renderBlock();
+          }) {}
 
     ~PipeWireConnection() override {
         if (!loop_)
@@ -80,7 +69,7 @@ public:
         pw_thread_loop_lock(loop_);
         outageClock_.stop();
         drop();
-        for (spa_source* source : {timer_, lostEvent_, reportTimer_}) {
+        for (spa_source* source : {timer_, drainTimer_, reportTimer_, lostEvent_, fadedEvent_}) {
             if (source)
                 pw_loop_destroy_source(loop(), source);
         }
@@ -91,45 +80,56 @@ public:
         pw_thread_loop_destroy(loop_);
     }
 
-    /// Engine thread: connects, and waits until the daemon plays or cannot. `absent` when no daemon runs at all.
-    bool open(std::string& reason, bool& unanswered, bool& absent) {
-        if (!loop_ || !context_ || pw_thread_loop_start(loop_) < 0) {
-            reason = "PipeWire's client did not start";
+    /// Engine thread: connects, which only asks whether a daemon takes the connection.
+    bool open() {
+        if (!loop_ || !context_ || pw_thread_loop_start(loop_) < 0)
             return false;
-        }
         pw_thread_loop_lock(loop_);
         timer_ = pw_loop_add_timer(loop(), onTimer, this);
+        drainTimer_ = pw_loop_add_timer(loop(), onDrainTimer, this);
         reportTimer_ = pw_loop_add_timer(loop(), onReportTimer, this);
         lostEvent_ = pw_loop_add_event(loop(), onLost, this);
-        if (!connect()) {
-            absent = true;
-            state_ = State::Failed;
-        }
-        while (state_ == State::Opening)
-            pw_thread_loop_wait(loop_);
-        if (state_ == State::Failed) {
-            reason = reason_;
-            unanswered = unanswered_;
-        }
+        fadedEvent_ = pw_loop_add_event(loop(), onFaded, this);
+        openingHere_ = true;
+        tell(life_.start(Clock::now()));
+        openingHere_ = false;
+        const bool refused = life_.state() == State::GivenUp;
         pw_thread_loop_unlock(loop_);
-        return state_ != State::Failed;
+        return !refused;
+    }
+
+    void closeOnceFaded(Faded faded) override {
+        pw_thread_loop_lock(loop_);
+        watchFade(std::move(faded));
+        tell(life_.close(Clock::now()));
+        pw_thread_loop_unlock(loop_);
+    }
+
+    void reopen() override {
+        pw_thread_loop_lock(loop_);
+        tell(life_.reopen(Clock::now()));
+        pw_thread_loop_unlock(loop_);
+    }
+
+    bool isClosed() const override { return shown_ == State::Closed; }
+
+    void finishClosing(std::chrono::milliseconds bound) override {
+        const auto giveUp = Clock::now() + bound;
+        while ((shown_ == State::Fading || shown_ == State::Draining) && Clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     double queuedSeconds() const override {
         pw_thread_loop_lock(loop_);
-        const bool playing = state_ == State::Playing;
         double seconds = 0;
-        pw_time time{};
-        if (playing && pw_stream_get_time_n(playback_.stream, &time, sizeof time) == 0 && time.rate.denom > 0) {
-            seconds = static_cast<double>(std::max<std::int64_t>(time.delay, 0)) * time.rate.num / time.rate.denom +
-                      static_cast<double>(time.buffered + time.queued) / format().sampleRate;
+        if (life_.renderer() == ServerLife::Renderer::Stream) {
+            seconds = graphDelay();
+            // What is left of the block in hand goes out too before the stream is closed.
+            const std::lock_guard lock(blockLock_);
+            seconds += setup_.seconds(setup_.carriedBytes());
         }
         pw_thread_loop_unlock(loop_);
-        if (!playing)
-            return 0;
-        // What is left of the block in hand goes out too before the stream is closed.
-        const std::lock_guard lock(blockLock_);
-        return seconds + static_cast<double>(carried_ / frameBytes_) / format().sampleRate;
+        return seconds;
     }
 
 private:
@@ -138,13 +138,25 @@ private:
         PipeWireConnection* owner = nullptr;
         pw_stream* stream = nullptr;
         spa_hook listener{};
-        bool ready = false;
     };
 
     pw_loop* loop() const { return pw_thread_loop_get_loop(loop_); }
 
-    void arm(spa_source* timer, std::chrono::nanoseconds delay) {
-        timespec value = relative(std::max<std::chrono::nanoseconds>(delay, 1ns));
+    /// With the loop locked: what the graph holds after the stream, as its timing says.
+    double graphDelay() const {
+        pw_time time{};
+        if (!playback_.stream || pw_stream_get_time_n(playback_.stream, &time, sizeof time) != 0 ||
+            time.rate.denom == 0)
+            return 0;
+        return static_cast<double>(std::max<std::int64_t>(time.delay, 0)) * time.rate.num / time.rate.denom +
+               static_cast<double>(time.buffered + time.queued) / format().sampleRate;
+    }
+
+    void arm(spa_source* timer, Clock::duration delay) {
+        const auto wait = std::max<Clock::duration>(delay, 1ns);
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
+        timespec value{static_cast<time_t>(seconds.count()),
+                       static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(wait - seconds).count())};
         pw_loop_update_timer(loop(), timer, &value, nullptr, false);
     }
 
@@ -153,79 +165,133 @@ private:
         pw_loop_update_timer(loop(), timer, &never, nullptr, false);
     }
 
-    /// Every change of state is made here.
-    void enter(State next) {
-        const State was = std::exchange(state_, next);
-        switch (next) {
-        case State::Playing:
+    /// Acts on an event's change of state, and sets the timer for the state's deadline either way.
+    void tell(bool changed) {
+        if (changed)
+            enter(std::exchange(shownBefore_, life_.state()));
+        const Clock::time_point deadline = life_.deadline();
+        if (deadline == Clock::time_point::max())
             disarm(timer_);
-            if (was == State::Outage) {
-                outageClock_.stop();
-                carried_ = 0;
-                console_.say("korvo: PipeWire is back, with %d frames to a block.\n", format().blockSize);
-            } else if (!std::exchange(reportedLatency_, true)) {
-                arm(reportTimer_, LatencyReportDelay);
-            }
-            rendersFromStream_ = true;
-            break;
-        case State::Outage:
+        else
+            arm(timer_, deadline - Clock::now());
+    }
+
+    /// What each state does, from `previous`.
+    void enter(State previous) {
+        const State state = life_.state();
+        shown_ = state;
+        fading_ = state == State::Fading;
+        const bool streamRenders = life_.renderer() == ServerLife::Renderer::Stream;
+        const bool clockRenders = life_.renderer() == ServerLife::Renderer::OutageClock;
+        if (!streamRenders)
             rendersFromStream_ = false;
-            if (was == State::Playing)
-                console_.say("korvo: PipeWire went away. Korvo goes on in silence and plays again once it is back.\n");
-            if (!outageClock_.isRunning()) {
-                {
-                    const std::lock_guard lock(blockLock_);
-                    carried_ = 0;
-                }
-                outageClock_.start();
+        if (clockRenders != outageClock_.isRunning()) {
+            if (!clockRenders)
+                outageClock_.stop();
+            {
+                // The block in hand, and what was heard, belonged to the renderer that stopped.
+                const std::lock_guard lock(blockLock_);
+                setup_.dropCarried();
+                heard_.clear();
             }
-            arm(timer_, RetryPeriod);
+            if (clockRenders)
+                outageClock_.start();
+        }
+        if (streamRenders) {
+            fadedOut_ = fading_ && fadedOut_;
+            rendersFromStream_ = true;
+        }
+        if (previous == State::Draining)
+            disarm(drainTimer_);
+        bool refused = false;
+        switch (state) {
+        case State::Idle: break;
+        case State::Starting:
+        case State::Connecting:
+            drop();
+            refused = !connect();
             break;
-        case State::Failed:
-        case State::Opening: break;
+        case State::Playing: play(previous); break;
+        case State::Fading: break;
+        case State::Draining:
+            arm(drainTimer_,
+                std::chrono::round<Clock::duration>(std::chrono::duration<double>(graphDelay() + blockSeconds())));
+            break;
+        case State::Closed: drop(); break;
+        case State::Outage:
+            drop();
+            if (previous == State::Playing) {
+                wentAway_ = true;
+                console_.say("korvo: PipeWire went away. Korvo goes on in silence and plays again once it is back.\n");
+            }
+            break;
+        case State::GivenUp:
+            drop();
+            if (!openingHere_)
+                tellOutcome(reason_);
+            break;
         }
-        if (was == State::Opening)
-            pw_thread_loop_signal(loop_, false);
+        if (refused)
+            tell(life_.lost(Clock::now()));
     }
 
-    /// At the start it fails the open; later it goes on in silence and tries again.
-    void fail(const char* reason) {
-        drop();
-        if (state_ == State::Opening) {
-            reason_ = reason;
-            enter(State::Failed);
-        } else if (state_ != State::Failed) {
-            enter(State::Outage);
-        }
+    double blockSeconds() const { return format().blockSize / format().sampleRate; }
+
+    void tellOutcome(const char* failure) {
+        if (outcome_)
+            std::exchange(outcome_, nullptr)(failure, unanswered_);
     }
 
-    /// False when no daemon takes the connection. One that takes it has `AnswerTimeout` to play.
+    /// The stream renders from here on, on the daemon's thread.
+    void play(State previous) {
+        if (previous == State::Fading || previous == State::Draining)
+            return;
+        tellOutcome(nullptr);
+        if (std::exchange(wentAway_, false))
+            console_.say("korvo: PipeWire is back, with %d frames to a block.\n", format().blockSize);
+        static std::atomic<bool> reported = false;
+        if (!reported.exchange(true))
+            arm(reportTimer_, LatencyReportDelay);
+    }
+
+    /// At the first start, once the graph has run a while, one line says what is really queued: a block waits for the
+    /// graph's next cycle, and then for what the graph holds after it.
+    static void onReportTimer(void* self, std::uint64_t) {
+        auto& connection = *static_cast<PipeWireConnection*>(self);
+        if (connection.life_.renderer() != ServerLife::Renderer::Stream)
+            return;
+        connection.console_.say(
+            "korvo: sound goes through PipeWire in %d-frame blocks, %.1f ms from a block to the output.\n",
+            connection.format().blockSize, milliseconds(connection.blockSeconds() + connection.graphDelay()));
+    }
+
+    /// A daemon that takes the connection and does not answer is given up on at the state's deadline. False when no
+    /// daemon takes it.
     bool connect() {
         core_ = pw_context_connect(context_, nullptr, 0);
-        if (!core_)
+        if (!core_) {
+            reason_ = "no PipeWire daemon runs";
             return false;
+        }
         answered_ = false;
         static const pw_core_events events{.version = PW_VERSION_CORE_EVENTS, .info = onCoreInfo, .error = onCoreError};
         pw_core_add_listener(core_, &coreListener_, &events, this);
-        arm(timer_, AnswerTimeout);
         if (!openStream(playback_, PW_DIRECTION_OUTPUT, format().outputs))
-            fail("PipeWire refused a stream");
+            lose("PipeWire refused a stream");
         else if (format().inputs > 0 && !openStream(capture_, PW_DIRECTION_INPUT, 1))
-            fail("PipeWire has no microphone");
+            dropMicrophone();
         return true;
     }
 
     bool openStream(Stream& stream, pw_direction direction, int channels) {
         const bool playback = direction == PW_DIRECTION_OUTPUT;
-        const auto rate = static_cast<std::uint32_t>(format().sampleRate);
         pw_properties* properties =
             pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, playback ? "Playback" : "Capture",
                               PW_KEY_MEDIA_ROLE, "Music", PW_KEY_APP_NAME, "Korvo", nullptr);
         // One block a cycle, at the app's rate, is what keeps a touch close to its sound.
-        pw_properties_setf(properties, PW_KEY_NODE_LATENCY, "%d/%u", format().blockSize, rate);
-        pw_properties_setf(properties, PW_KEY_NODE_RATE, "1/%u", rate);
+        pw_properties_setf(properties, PW_KEY_NODE_LATENCY, "%d/%u", format().blockSize, setup_.rate());
+        pw_properties_setf(properties, PW_KEY_NODE_RATE, "1/%u", setup_.rate());
         stream.owner = this;
-        stream.ready = false;
         stream.stream = pw_stream_new(core_, playback ? "Pads" : "Microphone", properties);
         if (!stream.stream)
             return false;
@@ -237,7 +303,7 @@ private:
 
         spa_audio_info_raw info{};
         info.format = SPA_AUDIO_FORMAT_F32;
-        info.rate = rate;
+        info.rate = setup_.rate();
         info.channels = static_cast<std::uint32_t>(channels);
         if (channels == 2) {
             info.position[0] = SPA_AUDIO_CHANNEL_FL;
@@ -249,6 +315,7 @@ private:
         spa_pod_builder builder{};
         spa_pod_builder_init(&builder, bytes, sizeof bytes);
         const spa_pod* params[] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &info)};
+        // Rendered on the daemon's own real-time thread, in the cycle that plays it.
         const auto flags = static_cast<pw_stream_flags>(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS |
                                                         PW_STREAM_FLAG_RT_PROCESS);
         return pw_stream_connect(stream.stream, direction, PW_ID_ANY, flags, params, 1) == 0;
@@ -259,41 +326,53 @@ private:
             return;
         spa_hook_remove(&stream.listener);
         pw_stream_destroy(std::exchange(stream.stream, nullptr));
-        stream.ready = false;
     }
 
     void drop() {
-        rendersFromStream_ = false;
         dropStream(capture_);
         dropStream(playback_);
+        playbackReady_ = false;
+        microphoneSettled_ = false;
+        lossReason_ = nullptr;
+        microphoneLost_ = false;
         if (core_) {
             spa_hook_remove(&coreListener_);
             pw_core_disconnect(std::exchange(core_, nullptr));
         }
     }
 
-    /// What the daemon says can come inside a call of its own, which must not end the stream or core it came from: the
-    /// loss is handled on the loop's next turn.
+    /// What the daemon says comes inside a call about the stream or the core, which must not end them there: the loss
+    /// is handled on the loop's next turn.
     void lose(const char* reason) {
         lossReason_ = reason;
         pw_loop_signal_event(loop(), lostEvent_);
     }
 
-    void loseMicrophone() {
-        microphoneLost_ = true;
-        pw_loop_signal_event(loop(), lostEvent_);
-    }
-
     static void onLost(void* self, std::uint64_t) {
         auto& connection = *static_cast<PipeWireConnection*>(self);
-        // The microphone alone going hears silence from then on.
         if (std::exchange(connection.microphoneLost_, false))
-            dropStream(connection.capture_);
-        if (connection.lossReason_)
-            connection.fail(std::exchange(connection.lossReason_, nullptr));
+            connection.dropMicrophone();
+        if (const char* reason = std::exchange(connection.lossReason_, nullptr)) {
+            connection.reason_ = reason;
+            connection.tell(connection.life_.lost(Clock::now()));
+        }
     }
 
-    static void onCoreInfo(void* self, const pw_core_info*) { static_cast<PipeWireConnection*>(self)->answered_ = true; }
+    /// The microphone hears silence from here on; the speakers play on.
+    void dropMicrophone() {
+        dropStream(capture_);
+        microphoneSettled_ = true;
+        playIfReady();
+    }
+
+    void playIfReady() {
+        if (playbackReady_ && (format().inputs == 0 || microphoneSettled_))
+            tell(life_.ready(Clock::now()));
+    }
+
+    static void onCoreInfo(void* self, const pw_core_info*) {
+        static_cast<PipeWireConnection*>(self)->answered_ = true;
+    }
 
     static void onCoreError(void* self, std::uint32_t id, int, int result, const char*) {
         // An error about one object is that object's; the daemon going away is the core's.
@@ -308,57 +387,49 @@ private:
         switch (state) {
         case PW_STREAM_STATE_STREAMING:
         case PW_STREAM_STATE_PAUSED:
-            // A microphone is there once the daemon has made its node; the output once the graph runs it.
-            if (!playback || state == PW_STREAM_STATE_STREAMING)
-                stream.ready = true;
+            // The output is there once the graph runs it; a microphone once the daemon has made its node.
+            if (!playback)
+                connection.microphoneSettled_ = true;
+            else if (state == PW_STREAM_STATE_STREAMING)
+                connection.playbackReady_ = true;
             connection.playIfReady();
             break;
         case PW_STREAM_STATE_ERROR:
         case PW_STREAM_STATE_UNCONNECTED:
-            if (playback || connection.state_ == State::Opening)
-                connection.lose(playback ? "PipeWire has no output" : "PipeWire has no microphone");
-            else
-                connection.loseMicrophone();
+            if (playback) {
+                connection.lose("PipeWire has no output");
+            } else {
+                connection.microphoneLost_ = true;
+                pw_loop_signal_event(connection.loop(), connection.lostEvent_);
+            }
             break;
         case PW_STREAM_STATE_CONNECTING: break;
         }
     }
 
-    void playIfReady() {
-        if (state_ != State::Playing && playback_.ready && (format().inputs == 0 || capture_.ready))
-            enter(State::Playing);
-    }
-
-    static void onTimer(void* self, std::uint64_t) { static_cast<PipeWireConnection*>(self)->retry(); }
-
-    /// A connection that has not played by now is given up on; without one, it tries again.
-    void retry() {
-        if (state_ == State::Opening) {
-            unanswered_ = core_ && !answered_;
-            fail("PipeWire did not answer");
-        } else if (state_ == State::Outage) {
-            if (core_)
-                fail("PipeWire did not answer");
-            else if (!connect())
-                arm(timer_, RetryPeriod);
-        }
-    }
-
-    /// At the first start, once the graph has run a while, one line says what is really queued.
-    static void onReportTimer(void* self, std::uint64_t) {
+    static void onTimer(void* self, std::uint64_t) {
         auto& connection = *static_cast<PipeWireConnection*>(self);
-        if (connection.state_ != State::Playing)
-            return;
-        // A block waits for the graph's next cycle, and then for what the graph still holds. The loop's lock is taken
-        // again by the thread that holds it, which it allows.
-        const double block = connection.format().blockSize / connection.format().sampleRate;
-        connection.console_.say(
-            "korvo: sound goes through PipeWire in %d-frame blocks, %.1f ms from a block to the output.\n",
-            connection.format().blockSize, milliseconds(block + connection.queuedSeconds()));
+        const State before = connection.life_.state();
+        if (before == State::Starting || before == State::Connecting) {
+            connection.unanswered_ = connection.core_ && !connection.answered_;
+            connection.reason_ = "PipeWire did not answer";
+        }
+        connection.tell(connection.life_.due(Clock::now()));
+    }
+
+    /// The graph has played what it held after the fade.
+    static void onDrainTimer(void* self, std::uint64_t) {
+        auto& connection = *static_cast<PipeWireConnection*>(self);
+        connection.tell(connection.life_.drained(Clock::now()));
+    }
+
+    static void onFaded(void* self, std::uint64_t) {
+        auto& connection = *static_cast<PipeWireConnection*>(self);
+        connection.tell(connection.life_.faded(Clock::now()));
     }
 
     /// The daemon's real-time thread: hands the graph just what it asks for. A block is rendered whenever the last one
-    /// is used up.
+    /// is used up; none once the fade before a close has been rendered.
     static void onPlayable(void* data) {
         auto& connection = *static_cast<Stream*>(data)->owner;
         pw_buffer* buffer = pw_stream_dequeue_buffer(connection.playback_.stream);
@@ -367,38 +438,47 @@ private:
         if (!std::exchange(connection.askedForPriority_, true))
             askForRealTimePriority();
         spa_data& target = buffer->buffer->datas[0];
-        std::size_t frames = target.maxsize / connection.frameBytes_;
+        const std::size_t frameBytes = connection.setup_.frameBytes();
+        std::size_t frames = target.maxsize / frameBytes;
         if (buffer->requested > 0)
             frames = std::min<std::size_t>(frames, buffer->requested);
+        std::size_t written = 0;
         if (target.data)
-            connection.write(static_cast<char*>(target.data), frames * connection.frameBytes_);
-        else
-            frames = 0;
+            written = connection.write(static_cast<char*>(target.data), frames * frameBytes, target.maxsize);
         target.chunk->offset = 0;
-        target.chunk->stride = static_cast<std::int32_t>(connection.frameBytes_);
-        target.chunk->size = static_cast<std::uint32_t>(frames * connection.frameBytes_);
+        target.chunk->stride = static_cast<std::int32_t>(frameBytes);
+        target.chunk->size = static_cast<std::uint32_t>(written);
         pw_stream_queue_buffer(connection.playback_.stream, buffer);
     }
 
-    void write(char* target, std::size_t bytes) {
-        // Until the stream takes over from the outage clock, the graph gets silence and the clock keeps the time.
-        if (!rendersFromStream_) {
-            std::memset(target, 0, bytes);
-            return;
-        }
-        const std::lock_guard lock(blockLock_);
-        const std::size_t blockBytes = interleaved_.size() * sizeof(float);
-        while (bytes > 0) {
-            if (carried_ == 0) {
-                renderBlock();
-                carried_ = blockBytes;
+    /// Fills `bytes` of `target`, which holds `room`; the faded block goes out whole. Returns the bytes written.
+    std::size_t write(char* target, std::size_t bytes, std::size_t room) {
+        std::size_t written = 0;
+        if (rendersFromStream_ && !fadedOut_) {
+            const std::lock_guard lock(blockLock_);
+            bool faded = false;
+            setup_.feed(
+                bytes,
+                [&] {
+                    faded = renderBlock() && fading_;
+                    return !faded;
+                },
+                [&](const char* data, std::size_t count) {
+                    const std::size_t kept = std::min(count, room - written);
+                    std::memcpy(target + written, data, kept);
+                    written += kept;
+                });
+            if (faded) {
+                fadedOut_ = true;
+                pw_loop_signal_event(loop(), fadedEvent_);
             }
-            const std::size_t count = std::min(bytes, carried_);
-            std::memcpy(target, reinterpret_cast<const char*>(interleaved_.data()) + (blockBytes - carried_), count);
-            target += count;
-            carried_ -= count;
-            bytes -= count;
         }
+        // Until the stream renders, and after the fade, the graph gets silence.
+        if (written < bytes) {
+            std::memset(target + written, 0, bytes - written);
+            written = bytes;
+        }
+        return written;
     }
 
     static void onHeard(void* data) {
@@ -407,44 +487,25 @@ private:
         if (!buffer)
             return;
         const spa_data& source = buffer->buffer->datas[0];
-        if (source.data && source.chunk) {
+        // The outage clock renders on a thread of its own, and hears silence.
+        if (source.chunk && connection.rendersFromStream_) {
             const std::uint32_t offset = std::min(source.chunk->offset, source.maxsize);
-            const std::uint32_t size = std::min(source.chunk->size, source.maxsize - offset);
-            const auto* samples = reinterpret_cast<const float*>(static_cast<const char*>(source.data) + offset);
+            const std::size_t count = std::min(source.chunk->size, source.maxsize - offset) / sizeof(float);
             const std::lock_guard lock(connection.blockLock_);
-            for (std::size_t index = 0; index < size / sizeof(float); ++index)
-                connection.hear(samples[index]);
+            if (source.data)
+                connection.heard_.hear(
+                    {reinterpret_cast<const float*>(static_cast<const char*>(source.data) + offset), count});
+            else
+                connection.heard_.hearSilence(count);
         }
         pw_stream_queue_buffer(connection.capture_.stream, buffer);
     }
 
-    /// Under `blockLock_`.
-    void hear(float sample) {
-        heard_[(heardFrom_ + heardCount_) % heard_.size()] = sample;
-        if (heardCount_ < heard_.size())
-            ++heardCount_;
-        else
-            heardFrom_ = (heardFrom_ + 1) % heard_.size();
-    }
-
-    /// Under `blockLock_`.
-    void renderBlock() {
-        const auto frames = static_cast<std::size_t>(format().blockSize);
-        for (float& sample : input_) {
-            sample = heardCount_ > 0 ? heard_[heardFrom_] : 0.f;
-            if (heardCount_ > 0) {
-                heardFrom_ = (heardFrom_ + 1) % heard_.size();
-                --heardCount_;
-            }
-        }
+    /// Under `blockLock_`. Returns whether a close waits and the fade out has been rendered.
+    bool renderBlock() {
+        heard_.take(input_);
         const float* inputs[] = {input_.data()};
-        float* outputs[] = {left_.data(), right_.data()};
-        render(inputs, format().inputs, outputs, format().outputs, format().blockSize);
-        for (std::size_t frame = 0; frame < frames; ++frame) {
-            for (int channel = 0; channel < format().outputs; ++channel)
-                interleaved_[frame * static_cast<std::size_t>(format().outputs) + static_cast<std::size_t>(channel)] =
-                    outputs[channel][frame];
-        }
+        return render(inputs, format().inputs, setup_.outputs(), format().outputs, format().blockSize);
     }
 
     pw_thread_loop* loop_;
@@ -454,54 +515,51 @@ private:
     Stream playback_;
     Stream capture_;
     spa_source* timer_ = nullptr;
+    spa_source* drainTimer_ = nullptr;
     spa_source* reportTimer_ = nullptr;
     spa_source* lostEvent_ = nullptr;
+    spa_source* fadedEvent_ = nullptr;
     ConsoleLines console_;
 
-    State state_ = State::Opening;
+    mutable std::mutex blockLock_;
+    StreamSetup setup_;
+    MicrophoneRing heard_;
+    std::vector<float> input_;
+
+    ServerLife life_;
+    /// What `life_` says, for the engine thread's questions and the daemon's thread.
+    std::atomic<State> shown_ = State::Idle;
+    std::atomic<bool> rendersFromStream_ = false;
+    std::atomic<bool> fading_ = false;
+    /// The daemon's thread has rendered the fade before a close, and renders nothing more until the state changes.
+    std::atomic<bool> fadedOut_ = false;
+    State shownBefore_ = State::Idle;
+    StartOutcome outcome_;
+    /// Whether `open` still waits: a start refused by then is its answer.
+    bool openingHere_ = false;
     const char* reason_ = "";
     const char* lossReason_ = nullptr;
     bool microphoneLost_ = false;
     bool answered_ = false;
     bool unanswered_ = false;
-    bool reportedLatency_ = false;
-    std::atomic<bool> rendersFromStream_ = false;
+    bool playbackReady_ = false;
+    bool microphoneSettled_ = false;
+    bool wentAway_ = false;
     bool askedForPriority_ = false;
 
-    const std::size_t frameBytes_;
-    mutable std::mutex blockLock_;
-    /// What is left of the last block rendered, at the end of `interleaved_`.
-    std::size_t carried_ = 0;
-    std::vector<float> left_;
-    std::vector<float> right_;
-    std::vector<float> input_;
-    std::vector<float> interleaved_;
-    std::vector<float> heard_;
-    std::size_t heardFrom_ = 0;
-    std::size_t heardCount_ = 0;
     /// Declared last, so that it stops before what it renders with goes.
     BlockClock outageClock_;
 };
 
 } // namespace
 
-std::unique_ptr<Connection> openPipeWire(const Connection::Format& wanted, std::string& reason, bool& unanswered) {
-    Connection::Format format{wanted.sampleRate, wanted.blockSize, std::min(wanted.inputs, 1),
-                              std::clamp(wanted.outputs, 1, 2)};
-    bool absent = false;
-    auto connection = std::make_unique<PipeWireConnection>(format);
-    if (connection->open(reason, unanswered, absent))
-        return connection;
-    if (absent) {
-        reason.clear();
+std::unique_ptr<Connection> openPipeWire(const Connection::Format& wanted, StartOutcome outcome) {
+    const Connection::Format format{wanted.sampleRate, wanted.blockSize, std::min(wanted.inputs, 1),
+                                    std::clamp(wanted.outputs, 1, 2)};
+    auto connection = std::make_unique<PipeWireConnection>(format, std::move(outcome));
+    if (!connection->open())
         return nullptr;
-    }
-    // Without a microphone it still plays, unless the daemon has not answered at all.
-    if (format.inputs == 0 || unanswered)
-        return nullptr;
-    format.inputs = 0;
-    connection = std::make_unique<PipeWireConnection>(format);
-    return connection->open(reason, unanswered, absent) ? std::move(connection) : nullptr;
+    return connection;
 }
 
 } // namespace audio

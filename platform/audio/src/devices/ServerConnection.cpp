@@ -2,66 +2,55 @@
 
 #include "devices/BlockClock.h"
 #include "devices/ConsoleLines.h"
+#include "devices/MicrophoneRing.h"
 #include "devices/Priority.h"
-#include "devices/QueuePolicy.h"
+#include "devices/ServerLife.h"
+#include "devices/StreamSetup.h"
 
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <thread>
 #include <utility>
-#include <vector>
 
 namespace audio {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = ServerLife::Clock;
+using State = ServerLife::State;
 
-constexpr pa_usec_t LongestQueue = 20 * PA_USEC_PER_MSEC;
-/// How often a server that went away is asked after.
-constexpr pa_usec_t RetryPeriod = 400 * PA_USEC_PER_MSEC;
-/// How long a connection waits for a server that takes it and does not answer, at the start and at every retry.
-constexpr pa_usec_t AnswerTimeout = 3 * PA_USEC_PER_SEC;
-/// What the microphone may run ahead of the speakers, in blocks; older input is dropped.
-constexpr std::size_t InputBlocks = 8;
-
-double milliseconds(pa_usec_t usec) {
-    return static_cast<double>(usec) / PA_USEC_PER_MSEC;
+double milliseconds(double seconds) {
+    return seconds * 1000;
 }
 
-/// The loop's thread renders while a stream plays; while there is none, the outage clock renders on a thread of its
-/// own and the loop's thread asks after the server. Everything but the constructor, `open` and `queuedSeconds` runs on
-/// the loop's thread, or with the loop locked.
+Clock::duration blockPeriod(const Connection::Format& format) {
+    return std::chrono::round<Clock::duration>(std::chrono::duration<double>(format.blockSize / format.sampleRate));
+}
+
+/// The loop's thread renders while a stream plays; otherwise the outage clock renders on a thread of its own and the
+/// loop's thread deals with the server. Everything but the constructor and the calls of `Connection` runs on the
+/// loop's thread; those lock the loop, and never wait for the server.
 class ServerConnection final : public Connection {
 public:
-    explicit ServerConnection(const Format& format)
+    ServerConnection(const Format& format, StartOutcome outcome)
         : Connection(format),
           loop_(pa_threaded_mainloop_new()),
-          blockBytes_(static_cast<std::size_t>(format.blockSize * format.outputs) * sizeof(float)),
-          queue_(QueuePolicy::forNextStream(blockBytes_, longestQueue())),
-          left_(static_cast<std::size_t>(format.blockSize)),
-          right_(static_cast<std::size_t>(format.blockSize)),
+          setup_(format),
+          heard_(static_cast<std::size_t>(format.blockSize)),
           input_(static_cast<std::size_t>(format.blockSize)),
-          interleaved_(static_cast<std::size_t>(format.blockSize * format.outputs)),
-          heard_(static_cast<std::size_t>(format.blockSize) * InputBlocks),
-          outageClock_(
-              std::chrono::round<Clock::duration>(std::chrono::duration<double>(format.blockSize / format.sampleRate)),
-              [this] { renderBlock(); }) {
-        attributes_ = {.maxlength = static_cast<std::uint32_t>(-1),
-                       .tlength = queue_.length(),
-                       .prebuf = static_cast<std::uint32_t>(blockBytes_),
-                       .minreq = static_cast<std::uint32_t>(blockBytes_ / 4),
-                       .fragsize = static_cast<std::uint32_t>(-1)};
-    }
+          outcome_(std::move(outcome)),
+          outageClock_(blockPeriod(format), [this] { renderBlock(); }) {}
 
     ~ServerConnection() override {
         if (!loop_)
             return;
         pa_threaded_mainloop_lock(loop_);
         outageClock_.stop();
-        if (!failed_)
-            queue_.keepForNextStream();
+        if (life_.hasPlayed())
+            setup_.queue().keepForNextStream();
         drop();
         if (timer_)
             api()->time_free(timer_);
@@ -70,96 +59,218 @@ public:
         pa_threaded_mainloop_free(loop_);
     }
 
-    /// Engine thread: connects, and waits until the server plays or cannot.
-    bool open(std::string& reason, bool& unanswered) {
+    /// Engine thread: connects, and waits only until a server has taken the connection or none has.
+    bool open(std::string& reason) {
         if (!loop_ || pa_threaded_mainloop_start(loop_) < 0) {
             reason = "the sound server's client did not start";
             return false;
         }
         pa_threaded_mainloop_lock(loop_);
         timer_ = api()->time_new(api(), nullptr, onTimer, this);
-        connect();
-        while (!failed_ && !(playing_ && (format().inputs == 0 || listening_)))
+        openingHere_ = true;
+        tell(life_.start(Clock::now()));
+        while (life_.state() == State::Starting && !taken())
             pa_threaded_mainloop_wait(loop_);
-        opening_ = false;
-        api()->time_restart(timer_, nullptr);
-        if (failed_) {
+        openingHere_ = false;
+        const bool refused = life_.state() == State::GivenUp;
+        if (refused)
             reason = reason_;
-            unanswered = unanswered_;
-        } else {
-            reportLatency();
-        }
         pa_threaded_mainloop_unlock(loop_);
-        return !failed_;
+        return !refused;
+    }
+
+    void closeOnceFaded(Faded faded) override {
+        pa_threaded_mainloop_lock(loop_);
+        watchFade(std::move(faded));
+        tell(life_.close(Clock::now()));
+        pa_threaded_mainloop_unlock(loop_);
+    }
+
+    void reopen() override {
+        pa_threaded_mainloop_lock(loop_);
+        tell(life_.reopen(Clock::now()));
+        pa_threaded_mainloop_unlock(loop_);
+    }
+
+    bool isClosed() const override { return shown_ == State::Closed; }
+
+    void finishClosing(std::chrono::milliseconds bound) override {
+        const auto giveUp = Clock::now() + bound;
+        while ((shown_ == State::Fading || shown_ == State::Draining) && Clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     double queuedSeconds() const override {
         pa_threaded_mainloop_lock(loop_);
-        pa_usec_t latency = 0;
-        int negative = 0;
-        if (!playing_ || pa_stream_get_latency(playback_, &latency, &negative) < 0 || negative)
-            latency = playing_ ? pa_bytes_to_usec(attributes_.tlength, &sampleFormat()) : 0;
-        // What is left of the block in hand goes out too before the stream is closed.
-        const pa_usec_t carried = playing_ ? pa_bytes_to_usec(carried_, &sampleFormat()) : 0;
+        double seconds = 0;
+        if (life_.renderer() == ServerLife::Renderer::Stream) {
+            pa_usec_t latency = 0;
+            int negative = 0;
+            seconds = pa_stream_get_latency(playback_, &latency, &negative) == 0 && !negative
+                          ? static_cast<double>(latency) / PA_USEC_PER_SEC
+                          : setup_.seconds(setup_.queue().length());
+            // What is left of the block in hand goes out too before the stream is closed.
+            seconds += setup_.seconds(setup_.carriedBytes());
+        }
         pa_threaded_mainloop_unlock(loop_);
-        return static_cast<double>(latency + carried) / PA_USEC_PER_SEC;
+        return seconds;
     }
 
 private:
     pa_mainloop_api* api() const { return pa_threaded_mainloop_get_api(loop_); }
 
-    std::size_t longestQueue() const {
-        const std::size_t frameBytes = static_cast<std::size_t>(format().outputs) * sizeof(float);
-        return pa_usec_to_bytes(LongestQueue, &sampleFormat()) / frameBytes * frameBytes;
-    }
-
-    const pa_sample_spec& sampleFormat() const {
+    pa_sample_spec sampleFormat() const {
         static_assert(sizeof(float) == 4);
-        sampleFormat_ = {PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(format().sampleRate),
-                         static_cast<std::uint8_t>(format().outputs)};
-        return sampleFormat_;
+        return {PA_SAMPLE_FLOAT32NE, setup_.rate(), static_cast<std::uint8_t>(format().outputs)};
     }
 
-    static const timeval* wallClockIn(pa_usec_t usec) {
-        static thread_local timeval when;
-        pa_gettimeofday(&when);
-        pa_timeval_add(&when, usec);
-        return &when;
+    /// Whether a server has taken the connection, or the attempt is over.
+    bool taken() const {
+        if (!context_)
+            return true;
+        const pa_context_state_t state = pa_context_get_state(context_);
+        return state != PA_CONTEXT_UNCONNECTED && state != PA_CONTEXT_CONNECTING;
     }
 
-    /// At the start it fails the open; later it goes on in silence and tries again.
-    void fail(const char* reason) {
-        drop();
-        if (opening_) {
-            failed_ = true;
-            reason_ = reason;
-            pa_threaded_mainloop_signal(loop_, 0);
+    /// Acts on an event's change of state, and sets the timer for the state's deadline either way.
+    void tell(bool changed) {
+        if (changed)
+            enter(std::exchange(shownBefore_, life_.state()));
+        const Clock::time_point deadline = life_.deadline();
+        if (deadline == Clock::time_point::max()) {
+            api()->time_restart(timer_, nullptr);
             return;
         }
-        if (std::exchange(playing_, false))
-            console_.say("korvo: the sound server went away. Korvo goes on in silence and plays again once it is "
-                         "back.\n");
-        if (!outageClock_.isRunning()) {
-            carried_ = 0;
-            outageClock_.start();
-        }
-        api()->time_restart(timer_, wallClockIn(RetryPeriod));
+        const auto wait = std::max(deadline - Clock::now(), Clock::duration::zero());
+        timeval when;
+        pa_gettimeofday(&when);
+        pa_timeval_add(&when, static_cast<pa_usec_t>(std::chrono::ceil<std::chrono::microseconds>(wait).count()));
+        api()->time_restart(timer_, &when);
     }
 
-    /// A server that takes the connection and does not answer is given up on after `AnswerTimeout`.
-    void connect() {
+    /// What each state does, from `previous`.
+    void enter(State previous) {
+        const State state = life_.state();
+        shown_ = state;
+        const bool clockRenders = life_.renderer() == ServerLife::Renderer::OutageClock;
+        if (clockRenders != outageClock_.isRunning()) {
+            if (!clockRenders)
+                outageClock_.stop();
+            // The block in hand, and what was heard, belonged to the renderer that stopped.
+            setup_.dropCarried();
+            heard_.clear();
+            if (clockRenders)
+                outageClock_.start();
+        }
+        bool refused = false;
+        switch (state) {
+        case State::Idle: break;
+        case State::Starting:
+        case State::Connecting:
+            drop();
+            refused = !connect();
+            break;
+        case State::Playing: play(previous); break;
+        case State::Fading: break;
+        case State::Draining: drain(); break;
+        case State::Closed:
+            drop();
+            setup_.queue().keepForNextStream();
+            break;
+        case State::Outage:
+            drop();
+            if (previous == State::Playing) {
+                wentAway_ = true;
+                console_.say("korvo: the sound server went away. Korvo goes on in silence and plays again once it is "
+                             "back.\n");
+            }
+            break;
+        case State::GivenUp:
+            drop();
+            if (!openingHere_)
+                tellOutcome(reason_);
+            break;
+        }
+        pa_threaded_mainloop_signal(loop_, 0);
+        if (refused)
+            tell(life_.lost(Clock::now()));
+    }
+
+    void tellOutcome(const char* failure) {
+        if (outcome_)
+            std::exchange(outcome_, nullptr)(failure, unanswered_);
+    }
+
+    /// The stream renders from here on, on this thread.
+    void play(State previous) {
+        setup_.queue().start(Clock::now());
+        if (previous == State::Draining) {
+            cancelDrain();
+            // What the server asked for while it drained is still to be written.
+            const std::size_t asked = pa_stream_writable_size(playback_);
+            if (asked != static_cast<std::size_t>(-1) && asked > 0)
+                onWritable(playback_, asked, this);
+            return;
+        }
+        if (previous == State::Fading)
+            return;
+        tellOutcome(nullptr);
+        if (std::exchange(wentAway_, false)) {
+            const pa_buffer_attr* got = pa_stream_get_buffer_attr(playback_);
+            console_.say("korvo: the sound server is back, with %.1f ms queued.\n",
+                         milliseconds(setup_.seconds(got ? got->tlength : setup_.queue().length())));
+        }
+        reportLatency();
+    }
+
+    /// The server tells what is really queued, once in the process; nothing waits for its answer.
+    void reportLatency() {
+        static std::atomic<bool> reported = false;
+        if (reported.exchange(true))
+            return;
+        if (pa_operation* update = pa_stream_update_timing_info(playback_, onTimingInfo, this))
+            pa_operation_unref(update);
+    }
+
+    static void onTimingInfo(pa_stream* stream, int success, void* self) {
+        auto& connection = *static_cast<ServerConnection*>(self);
+        pa_usec_t latency = 0;
+        int negative = 0;
+        const double seconds = success && pa_stream_get_latency(stream, &latency, &negative) == 0 && !negative
+                                   ? static_cast<double>(latency) / PA_USEC_PER_SEC
+                                   : connection.setup_.seconds(connection.setup_.queue().length());
+        connection.console_.say(
+            "korvo: sound goes through the sound server in %d-frame blocks, %.1f ms from a block to the output.\n",
+            connection.format().blockSize, milliseconds(seconds));
+    }
+
+    void drain() {
+        drain_ = pa_stream_drain(playback_, onDrained, this);
+        if (!drain_)
+            tell(life_.drained(Clock::now()));
+    }
+
+    static void onDrained(pa_stream*, int, void* self) {
+        auto& connection = *static_cast<ServerConnection*>(self);
+        if (connection.drain_)
+            pa_operation_unref(std::exchange(connection.drain_, nullptr));
+        connection.tell(connection.life_.drained(Clock::now()));
+    }
+
+    /// A server that takes the connection and does not answer is given up on at the state's deadline. False when the
+    /// attempt failed at once.
+    bool connect() {
         context_ = pa_context_new(api(), "Korvo");
         if (!context_) {
-            fail("the sound server's client did not start");
-            return;
+            reason_ = "the sound server's client did not start";
+            return false;
         }
         pa_context_set_state_callback(context_, onContextState, this);
         if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-            fail("no sound server answered");
-            return;
+            reason_ = "no sound server answered";
+            return false;
         }
-        if (context_)
-            api()->time_restart(timer_, wallClockIn(AnswerTimeout));
+        return true;
     }
 
     static void dropStream(pa_stream*& stream) {
@@ -173,10 +284,19 @@ private:
         pa_stream_unref(std::exchange(stream, nullptr));
     }
 
+    void cancelDrain() {
+        if (!drain_)
+            return;
+        pa_operation_cancel(drain_);
+        pa_operation_unref(std::exchange(drain_, nullptr));
+    }
+
     void drop() {
+        cancelDrain();
         dropStream(record_);
         dropStream(playback_);
-        listening_ = false;
+        playbackReady_ = false;
+        microphoneSettled_ = false;
         if (context_) {
             pa_context_set_state_callback(context_, nullptr, nullptr);
             pa_context_disconnect(context_);
@@ -184,45 +304,70 @@ private:
         }
     }
 
+    /// Of the context, or a stream it cannot go without.
+    void lost(const char* reason) {
+        reason_ = reason;
+        tell(life_.lost(Clock::now()));
+    }
+
     static void onContextState(pa_context* context, void* self) {
         auto& connection = *static_cast<ServerConnection*>(self);
         switch (pa_context_get_state(context)) {
         case PA_CONTEXT_READY: connection.openStreams(); break;
         case PA_CONTEXT_FAILED:
-        case PA_CONTEXT_TERMINATED: connection.fail("no sound server answered"); break;
+        case PA_CONTEXT_TERMINATED: connection.lost("no sound server answered"); break;
         default: break;
         }
+        pa_threaded_mainloop_signal(connection.loop_, 0);
     }
 
     void openStreams() {
         const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
-        playback_ = pa_stream_new(context_, "Pads", &sampleFormat(), nullptr);
+        const pa_sample_spec spec = sampleFormat();
+        playback_ = pa_stream_new(context_, "Pads", &spec, nullptr);
         if (!playback_) {
-            fail("the sound server refused a stream");
+            lost("the sound server refused a stream");
             return;
         }
         pa_stream_set_state_callback(playback_, onStreamState, this);
         pa_stream_set_write_callback(playback_, onWritable, this);
         pa_stream_set_underflow_callback(playback_, onUnderflow, this);
+        attributes_ = {.maxlength = static_cast<std::uint32_t>(-1),
+                       .tlength = setup_.queue().length(),
+                       .prebuf = setup_.prebufferBytes(),
+                       .minreq = setup_.requestBytes(),
+                       .fragsize = static_cast<std::uint32_t>(-1)};
         if (pa_stream_connect_playback(playback_, nullptr, &attributes_, flags, nullptr, nullptr) < 0) {
-            fail("the sound server has no output");
+            lost("the sound server has no output");
             return;
         }
         if (format().inputs == 0)
             return;
-        const pa_sample_spec mono{PA_SAMPLE_FLOAT32NE, sampleFormat().rate, 1};
+        const pa_sample_spec mono{PA_SAMPLE_FLOAT32NE, setup_.rate(), 1};
         const pa_buffer_attr heard{.maxlength = static_cast<std::uint32_t>(-1),
                                    .tlength = static_cast<std::uint32_t>(-1),
                                    .prebuf = static_cast<std::uint32_t>(-1),
                                    .minreq = static_cast<std::uint32_t>(-1),
-                                   .fragsize = static_cast<std::uint32_t>(format().blockSize * sizeof(float))};
+                                   .fragsize = setup_.microphoneBytes()};
         record_ = pa_stream_new(context_, "Microphone", &mono, nullptr);
         if (record_) {
             pa_stream_set_state_callback(record_, onStreamState, this);
             pa_stream_set_read_callback(record_, onReadable, this);
         }
         if (!record_ || pa_stream_connect_record(record_, nullptr, &heard, flags) < 0)
-            fail("the sound server has no microphone");
+            microphoneGone();
+    }
+
+    /// The microphone hears silence from here on; the speakers play on.
+    void microphoneGone() {
+        dropStream(record_);
+        microphoneSettled_ = true;
+        playIfReady();
+    }
+
+    void playIfReady() {
+        if (playbackReady_ && (format().inputs == 0 || microphoneSettled_))
+            tell(life_.ready(Clock::now()));
     }
 
     static void onStreamState(pa_stream* stream, void* self) {
@@ -230,104 +375,59 @@ private:
         const bool playback = stream == connection.playback_;
         switch (pa_stream_get_state(stream)) {
         case PA_STREAM_READY:
-            if (playback)
-                connection.play();
-            else
-                connection.listening_ = true;
-            pa_threaded_mainloop_signal(connection.loop_, 0);
+            (playback ? connection.playbackReady_ : connection.microphoneSettled_) = true;
+            connection.playIfReady();
             break;
         case PA_STREAM_FAILED:
         case PA_STREAM_TERMINATED:
-            if (playback || connection.opening_)
-                connection.fail(playback ? "the sound server has no output" : "the sound server has no microphone");
+            if (playback)
+                connection.lost("the sound server has no output");
             else
-                connection.dropStream(connection.record_); // The microphone is gone: it hears silence.
+                connection.microphoneGone();
             break;
         default: break;
         }
     }
 
-    /// The stream renders from here on, on this thread.
-    void play() {
-        playing_ = true;
-        api()->time_restart(timer_, nullptr);
-        queue_.start(Clock::now());
-        if (outageClock_.isRunning()) {
-            outageClock_.stop();
-            carried_ = 0;
-            const pa_buffer_attr* got = pa_stream_get_buffer_attr(playback_);
-            console_.say("korvo: the sound server is back, with %.1f ms queued.\n",
-                         milliseconds(pa_bytes_to_usec(got ? got->tlength : attributes_.tlength, &sampleFormat())));
-        }
-    }
-
-    /// At the first start the engine thread may wait, and the server tells what is really queued.
-    void reportLatency() {
-        static bool reported = false;
-        if (std::exchange(reported, true))
-            return;
-        if (pa_operation* update = pa_stream_update_timing_info(playback_, onTimingInfo, this)) {
-            while (pa_operation_get_state(update) == PA_OPERATION_RUNNING)
-                pa_threaded_mainloop_wait(loop_);
-            pa_operation_unref(update);
-        }
-        pa_usec_t latency = 0;
-        int negative = 0;
-        if (pa_stream_get_latency(playback_, &latency, &negative) < 0 || negative)
-            latency = pa_bytes_to_usec(attributes_.tlength, &sampleFormat());
-        console_.say(
-            "korvo: sound goes through the sound server in %d-frame blocks, %.1f ms from a block to the output.\n",
-            format().blockSize, milliseconds(latency));
-    }
-
-    static void onTimingInfo(pa_stream*, int, void* self) {
-        pa_threaded_mainloop_signal(static_cast<ServerConnection*>(self)->loop_, 0);
-    }
-
     static void onTimer(pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
-        static_cast<ServerConnection*>(self)->retry();
+        auto& connection = *static_cast<ServerConnection*>(self);
+        const State before = connection.life_.state();
+        if (before == State::Starting || before == State::Connecting) {
+            connection.unanswered_ =
+                connection.context_ && pa_context_get_state(connection.context_) != PA_CONTEXT_FAILED;
+            connection.reason_ = "the sound server did not answer";
+        }
+        connection.tell(connection.life_.due(Clock::now()));
     }
 
-    /// A connection that has not played by now is given up on; without one, it tries again.
-    void retry() {
-        if (opening_) {
-            unanswered_ = context_ && pa_context_get_state(context_) != PA_CONTEXT_FAILED;
-            fail("the sound server did not answer");
-            return;
-        }
-        if (playing_)
-            return;
-        if (context_) {
-            fail("the sound server did not answer");
-            return;
-        }
-        connect();
-    }
-
-    /// Hands the server just what it asks for. A block is rendered whenever the last one is used up.
+    /// Hands the server just what it asks for. A block is rendered whenever the last one is used up; none once the fade
+    /// before a close has been rendered.
     static void onWritable(pa_stream* stream, std::size_t bytes, void* self) {
         auto& connection = *static_cast<ServerConnection*>(self);
+        if (connection.life_.renderer() != ServerLife::Renderer::Stream)
+            return;
         if (!std::exchange(connection.askedForPriority_, true))
             askForRealTimePriority();
-        if (connection.queue_.shrinkWhenQuiet(Clock::now())) {
+        if (connection.setup_.queue().shrinkWhenQuiet(Clock::now())) {
             connection.changeQueue(stream);
             if (!std::exchange(connection.shrankReported_, true))
                 connection.console_.say(
                     "korvo: the sound has run smoothly for a while, so the sound server now queues %.1f ms.\n",
-                    milliseconds(pa_bytes_to_usec(connection.attributes_.tlength, &connection.sampleFormat())));
+                    milliseconds(connection.setup_.seconds(connection.attributes_.tlength)));
         }
-        while (bytes > 0) {
-            if (connection.carried_ == 0) {
-                connection.renderBlock();
-                connection.carried_ = connection.blockBytes_;
-            }
-            const std::size_t count = std::min(bytes, connection.carried_);
-            const auto* start = reinterpret_cast<const char*>(connection.interleaved_.data()) +
-                                (connection.blockBytes_ - connection.carried_);
-            pa_stream_write(stream, start, count, nullptr, 0, PA_SEEK_RELATIVE);
-            connection.carried_ -= count;
-            bytes -= count;
-        }
+        bool faded = false;
+        connection.setup_.feed(
+            bytes,
+            [&] {
+                faded = connection.renderBlock() && connection.life_.state() == State::Fading;
+                return !faded;
+            },
+            [stream](const char* data, std::size_t count) {
+                pa_stream_write(stream, data, count, nullptr, 0, PA_SEEK_RELATIVE);
+            });
+        // After the faded block has been written, so that the server plays it before it says it has drained.
+        if (faded)
+            connection.tell(connection.life_.faded(Clock::now()));
     }
 
     static void onReadable(pa_stream* stream, std::size_t, void* self) {
@@ -335,109 +435,85 @@ private:
         const void* data = nullptr;
         std::size_t bytes = 0;
         while (pa_stream_peek(stream, &data, &bytes) == 0 && bytes > 0) {
-            // Until the playback stream takes over, the outage clock reads what was heard.
-            if (!connection.outageClock_.isRunning()) {
-                const auto* samples = static_cast<const float*>(data);
-                for (std::size_t index = 0; index < bytes / sizeof(float); ++index)
-                    connection.hear(samples ? samples[index] : 0.f);
+            // The outage clock renders on a thread of its own, and hears silence.
+            if (connection.life_.renderer() == ServerLife::Renderer::Stream) {
+                if (data)
+                    connection.heard_.hear({static_cast<const float*>(data), bytes / sizeof(float)});
+                else
+                    connection.heard_.hearSilence(bytes / sizeof(float));
             }
             pa_stream_drop(stream);
         }
     }
 
-    void hear(float sample) {
-        heard_[(heardFrom_ + heardCount_) % heard_.size()] = sample;
-        if (heardCount_ < heard_.size())
-            ++heardCount_;
-        else
-            heardFrom_ = (heardFrom_ + 1) % heard_.size();
-    }
-
     /// Underruns lengthen the queue, up to a limit. One line says so.
     static void onUnderflow(pa_stream* stream, void* self) {
         auto& connection = *static_cast<ServerConnection*>(self);
-        if (!connection.queue_.underrun(Clock::now()))
+        // A stream that drains runs dry on purpose.
+        if (connection.life_.state() == State::Draining || !connection.setup_.queue().underrun(Clock::now()))
             return;
         connection.changeQueue(stream);
         if (!std::exchange(connection.grewReported_, true))
             connection.console_.say(
                 "korvo: the sound ran dry, so the sound server now queues %.1f ms. It grows again if it has to.\n",
-                milliseconds(pa_bytes_to_usec(connection.attributes_.tlength, &connection.sampleFormat())));
+                milliseconds(connection.setup_.seconds(connection.attributes_.tlength)));
     }
 
     void changeQueue(pa_stream* stream) {
-        attributes_.tlength = queue_.length();
+        attributes_.tlength = setup_.queue().length();
         if (pa_operation* change = pa_stream_set_buffer_attr(stream, &attributes_, nullptr, nullptr))
             pa_operation_unref(change);
     }
 
-    void renderBlock() {
-        const auto frames = static_cast<std::size_t>(format().blockSize);
-        for (float& sample : input_) {
-            sample = heardCount_ > 0 ? heard_[heardFrom_] : 0.f;
-            if (heardCount_ > 0) {
-                heardFrom_ = (heardFrom_ + 1) % heard_.size();
-                --heardCount_;
-            }
-        }
+    /// Returns whether a close waits and the fade out has been rendered.
+    bool renderBlock() {
+        heard_.take(input_);
         const float* inputs[] = {input_.data()};
-        float* outputs[] = {left_.data(), right_.data()};
-        render(inputs, format().inputs, outputs, format().outputs, format().blockSize);
-        for (std::size_t frame = 0; frame < frames; ++frame) {
-            for (int channel = 0; channel < format().outputs; ++channel)
-                interleaved_[frame * static_cast<std::size_t>(format().outputs) + static_cast<std::size_t>(channel)] =
-                    outputs[channel][frame];
-        }
+        return render(inputs, format().inputs, setup_.outputs(), format().outputs, format().blockSize);
     }
 
     pa_threaded_mainloop* loop_;
     pa_context* context_ = nullptr;
     pa_stream* playback_ = nullptr;
     pa_stream* record_ = nullptr;
+    pa_operation* drain_ = nullptr;
     pa_time_event* timer_ = nullptr;
-    mutable pa_sample_spec sampleFormat_{};
     pa_buffer_attr attributes_{};
-    std::size_t blockBytes_;
-    /// What is left of the last block rendered, at the end of `interleaved_`.
-    std::size_t carried_ = 0;
-    QueuePolicy queue_;
+    StreamSetup setup_;
+    MicrophoneRing heard_;
+    std::vector<float> input_;
     ConsoleLines console_;
 
-    bool opening_ = true;
-    bool failed_ = false;
-    bool unanswered_ = false;
+    ServerLife life_;
+    /// What `life_` says, for the engine thread's questions.
+    std::atomic<State> shown_ = State::Idle;
+    State shownBefore_ = State::Idle;
+    StartOutcome outcome_;
+    /// Whether `open` still waits: a start refused by then is its answer.
+    bool openingHere_ = false;
     const char* reason_ = "";
-    bool playing_ = false;
-    bool listening_ = false;
+    bool unanswered_ = false;
+    bool playbackReady_ = false;
+    bool microphoneSettled_ = false;
+    bool wentAway_ = false;
     bool askedForPriority_ = false;
     bool grewReported_ = false;
     bool shrankReported_ = false;
 
-    std::vector<float> left_;
-    std::vector<float> right_;
-    std::vector<float> input_;
-    std::vector<float> interleaved_;
-    std::vector<float> heard_;
-    std::size_t heardFrom_ = 0;
-    std::size_t heardCount_ = 0;
     /// Declared last, so that it stops before what it renders with goes.
     BlockClock outageClock_;
 };
 
 } // namespace
 
-std::unique_ptr<Connection> openSoundServer(const Connection::Format& wanted, std::string& reason, bool& unanswered) {
-    Connection::Format format{wanted.sampleRate, wanted.blockSize, std::min(wanted.inputs, 1),
-                              std::clamp(wanted.outputs, 1, 2)};
-    auto connection = std::make_unique<ServerConnection>(format);
-    if (connection->open(reason, unanswered))
-        return connection;
-    // Without a microphone it still plays, unless the server has not answered at all.
-    if (format.inputs == 0 || unanswered)
+std::unique_ptr<Connection> openSoundServer(const Connection::Format& wanted, std::string& reason,
+                                            StartOutcome outcome) {
+    const Connection::Format format{wanted.sampleRate, wanted.blockSize, std::min(wanted.inputs, 1),
+                                    std::clamp(wanted.outputs, 1, 2)};
+    auto connection = std::make_unique<ServerConnection>(format, std::move(outcome));
+    if (!connection->open(reason))
         return nullptr;
-    format.inputs = 0;
-    connection = std::make_unique<ServerConnection>(format);
-    return connection->open(reason, unanswered) ? std::move(connection) : nullptr;
+    return connection;
 }
 
 } // namespace audio

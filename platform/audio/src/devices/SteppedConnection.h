@@ -10,6 +10,10 @@ public:
     explicit SteppedConnection(const Format& wanted);
     ~SteppedConnection() override;
 
+    /// It renders on, so that whoever steps it hears the fade and the silence after it.
+    void closeOnceFaded(Faded) override {}
+    void reopen() override {}
+
     /// The end of the last block that was begun, in seconds.
     static double time();
 

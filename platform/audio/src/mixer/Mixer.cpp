@@ -19,9 +19,11 @@ Mixer& Mixer::shared() {
 }
 
 void Mixer::resume() {
-    fade_.resume();
-    if (connection_)
+    fade_.fadeIn();
+    if (connection_) {
+        connection_->reopen();
         return;
+    }
     connection_ = Connection::open(0, Channels);
     sampleRate_ = static_cast<int>(connection_->format().sampleRate);
     mix_.resize(static_cast<std::size_t>(connection_->format().blockSize) * Channels);
@@ -35,18 +37,23 @@ void Mixer::resume() {
 void Mixer::suspend() {
     if (!connection_)
         return;
-    fade_.suspend(true, connection_->queuedSeconds(), [this] { close(); });
+    fade_.fadeOut();
+    connection_->closeOnceFaded([this] { return fade_.isSilent(); });
+}
+
+bool Mixer::isClosed() const {
+    return !connection_ || connection_->isClosed();
 }
 
 void Mixer::close() {
     connection_.reset();
-    for (Sound* sound : retired_)
-        sound->stop();
     update();
 }
 
 void Mixer::shutDown() {
     suspend();
+    if (connection_)
+        connection_->finishClosing(LongestClose);
     close();
     streamer_.reset();
     renderCallback_ = nullptr;
@@ -54,8 +61,14 @@ void Mixer::shutDown() {
 }
 
 void Mixer::update() {
-    if (!connection_)
+    if (isClosed()) {
+        // Nothing renders: the destroyed sounds that still fade out stop here.
+        for (Sound* sound : retired_) {
+            if (sound->isPlaying())
+                sound->stop();
+        }
         flushCommands();
+    }
     std::erase_if(retired_, [](Sound* sound) {
         const bool unused = sound->pendingCommands_ == 0 && !sound->linked_;
         if (unused)
@@ -90,7 +103,7 @@ void Mixer::post(const Sound::Command& command) {
 
 void Mixer::retire(Sound* sound) {
     retired_.push_back(sound);
-    if (!connection_)
+    if (isClosed())
         update();
 }
 
@@ -130,7 +143,7 @@ void Mixer::unlinkStoppedSounds() {
 
 void Mixer::render(float** outputs, int outputCount, int frames) {
     // Once silent, the suspended stepped device keeps no time for the sounds or for those who record.
-    const bool silent = fade_.isShut();
+    const bool silent = fade_.silentBlock();
     // A JACK server may lengthen its blocks at any time.
     const int longestPass = static_cast<int>(mix_.size()) / Channels;
     for (int done = 0; done < frames; done += longestPass) {
