@@ -138,6 +138,7 @@ private:
         PipeWireConnection* owner = nullptr;
         pw_stream* stream = nullptr;
         spa_hook listener{};
+        bool dropping = false;
     };
 
     pw_loop* loop() const { return pw_thread_loop_get_loop(loop_); }
@@ -324,8 +325,12 @@ private:
     static void dropStream(Stream& stream) {
         if (!stream.stream)
             return;
-        spa_hook_remove(&stream.listener);
-        pw_stream_destroy(std::exchange(stream.stream, nullptr));
+        // This waits for the daemon's thread to be out of the stream's `process`, which reads `stream.stream`, and
+        // then lets go of the listener. Its last change of state is no loss.
+        stream.dropping = true;
+        pw_stream_destroy(stream.stream);
+        stream.stream = nullptr;
+        stream.dropping = false;
     }
 
     void drop() {
@@ -384,6 +389,8 @@ private:
         auto& stream = *static_cast<Stream*>(data);
         auto& connection = *stream.owner;
         const bool playback = &stream == &connection.playback_;
+        if (stream.dropping)
+            return;
         switch (state) {
         case PW_STREAM_STATE_STREAMING:
         case PW_STREAM_STATE_PAUSED:
