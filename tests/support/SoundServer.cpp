@@ -45,8 +45,11 @@ void SoundServer::start() {
 void SoundServer::startPipeWire() {
     // Its session manager wants a session bus, as on a desktop. The group is killed whole, as a crash would end it.
     const std::string environment = "XDG_RUNTIME_DIR=" + folder_.path() + " HOME=" + folder_.path();
+    // The others give up at once when the daemon is not there yet, and a killed one's socket stays behind.
+    std::remove(socket().c_str());
     const auto started = shell(environment + " setsid dbus-run-session -- sh -c " +
-                               "'pipewire & wireplumber & pipewire-pulse & wait' >>'" + folder_.path("pipewire.log") +
+                               "'pipewire & while [ ! -S \"$XDG_RUNTIME_DIR/pipewire-0\" ]; do sleep 0.02; done; " +
+                               "wireplumber & pipewire-pulse & wait' >>'" + folder_.path("pipewire.log") +
                                "' 2>&1 </dev/null & echo $!");
     ASSERT_EQ(started.status, 0) << started.output;
     group_ = static_cast<pid_t>(std::stol(started.output));
@@ -54,11 +57,14 @@ void SoundServer::startPipeWire() {
     const auto ready =
         shell("for i in $(seq 200); do " + pactl + "info >/dev/null 2>&1 && exit 0; sleep 0.05; done; " + "exit 1");
     ASSERT_EQ(ready.status, 0) << VLFile::readString(folder_.path("pipewire.log"));
-    ASSERT_EQ(shell(pactl + "load-module module-null-sink sink_name=out rate=48000").status, 0);
-    ASSERT_EQ(shell(pactl + "set-default-sink out").status, 0);
+    // A daemon just started may still refuse the sink for a moment.
+    const auto sink =
+        shell("for i in $(seq 200); do " + pactl + "list short sinks | grep -qw out && exit 0; " + pactl +
+              "load-module module-null-sink sink_name=out rate=48000 >/dev/null 2>&1; sleep 0.05; " + "done; exit 1");
+    ASSERT_EQ(sink.status, 0) << VLFile::readString(folder_.path("pipewire.log"));
     // The session manager has taken it once it says that it is the default.
-    const auto chosen = shell("for i in $(seq 200); do [ \"$(" + pactl +
-                              "get-default-sink)\" = out ] && exit 0; sleep 0.05; done; " + "exit 1");
+    const auto chosen = shell("for i in $(seq 200); do " + pactl + "set-default-sink out >/dev/null 2>&1; [ \"$(" +
+                              pactl + "get-default-sink)\" = out ] && exit 0; sleep 0.05; done; exit 1");
     ASSERT_EQ(chosen.status, 0) << VLFile::readString(folder_.path("pipewire.log"));
 }
 
