@@ -12,12 +12,12 @@
 #include "engine/FileUtils.h"
 #include "engine/Jni.h"
 #include "engine/Log.h"
+#include "engine/MessageWindow.h"
 #include "engine/TaskPool.h"
 #include "engine/Window.h"
 #include "java/JavaSide.h"
 
 #include <SDL_clipboard.h>
-#include <SDL_messagebox.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -108,10 +108,13 @@ bool runApp(const Options& options) {
 
 /// A start from a desktop's menu has no terminal to read the line in. Bad options come from someone at one.
 void showStartProblem(std::string problem) {
-    // The window does not wrap a long line, and a path makes one.
+    // Each part of the reason on a line of its own.
     for (std::size_t at = 0; (at = problem.find("; ", at)) != std::string::npos;)
         problem.replace(at, 2, ";\n");
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korvo could not start", problem.c_str(), nullptr);
+    const std::string unshown = engine::showMessageWindow("Korvo could not start", problem);
+    // With no display named, the program was started from a terminal, which has the line already.
+    if (!unshown.empty() && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")))
+        std::fprintf(stderr, "korvo: no window could say so, since %s\n", unshown.c_str());
 }
 
 int run(const std::vector<std::string>& arguments) {
@@ -130,7 +133,6 @@ int run(const std::vector<std::string>& arguments) {
         return EXIT_SUCCESS;
     } catch (const std::exception& exception) {
         std::fprintf(stderr, "korvo: %s\n", exception.what());
-        // Where there is no display, this fails at once and shows nothing.
         if (starting)
             showStartProblem(exception.what());
         return EXIT_FAILURE;

@@ -8,6 +8,7 @@
 #include "Misc/VLDebug.h"
 #include "Misc/VLLocalization.h"
 #include "Services/VLRateApp.h"
+#include "UI/VLAlertComponent.h"
 #include "UI/VLLoadComponent.h"
 #include "UI/VLToggle.h"
 #include "ui/TextInput.h"
@@ -118,19 +119,26 @@ void VLRateAppComponent::sendFeedback() {
     request_.set(VLPadsAppManager::shared()->getApi()->sendFeedback(emailInput_ ? emailInput_->getText() : "",
                                                                     messageInput_->getText(),
                                                                     [this](bool sent) { feedbackSent(sent); }));
-    recordAnswer("rate_app_feedback_submitted");
+    VLAnalyticsEvent("rate_app_feedback_submitted").send();
 }
 
+// A message that did not arrive is no answer: the form stays, with what was typed, for another try.
 void VLRateAppComponent::feedbackSent(bool success) {
     const engine::RefPtr<VLRateAppComponent> self(this);
     VLDebug::verb(VL_TAG, "sendFeedback callback - BEGIN");
     request_.finish();
     VLLoadComponent::hide();
-    if (!success)
+    if (success) {
+        VLPadsAppManager::shared()->userGaveFeedback(true);
+    } else {
         VLDebug::error(VL_TAG, "Failed to send user feedback");
+        VLAlertComponent::showMessage(VLLocalization::get("app.messages.error"),
+                                      VLLocalization::get("app.general.check_network"));
+    }
     if (const auto& onSent = params<VLRateAppParams>().onFeedbackSent)
         onSent();
-    close();
+    if (success)
+        close();
     VLDebug::verb(VL_TAG, "sendFeedback callback - END");
 }
 

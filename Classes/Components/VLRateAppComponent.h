@@ -39,7 +39,8 @@ public:
 
     void rateApp();
     void showFeedback();
-    /// Does nothing while the message is empty or an earlier one is on its way.
+    /// Does nothing while the message is empty or an earlier one is on its way. Only a message that arrives counts as
+    /// the user's answer; one that does not is said to have failed and stays in the form.
     void sendFeedback();
     void cancelFeedback();
     void quitPressed() { dismiss("quit"); }

@@ -1,6 +1,7 @@
 #include "Managers/VLPadsAppManager.h"
 
 #include "Audio/VLAudioLoader.h"
+#include "Audio/VLSynthItem.h"
 #include "Managers/TutorialRecorderManager.h"
 #include "Managers/VLAppEvents.h"
 #include "Managers/VLFactory.h"
@@ -24,6 +25,7 @@
 #include "Models/Parsers/VLKitPadsParser.h"
 #include "Models/Parsers/VLUserKitJsonParser.h"
 #include "Models/VLPadsKit.h"
+#include "Models/VLUserKit.h"
 #include "Network/VLStagedUnzip.h"
 #include "Scenes/VLGdprScene.h"
 #include "Strategies/VLPadsAppStrategy.h"
@@ -42,20 +44,63 @@ const VLFetchResponse* readCatalogue(const VLFetchResponseJSONParser& parser, co
 }
 
 /// False when the stored catalogue is not one that the app writes: a damaged file, whose time stamp means nothing.
-/// Whenever it is UTF-8 JSON, it is in `document`.
+/// Whenever it is JSON, it is in `document`. Older builds wrote names as the service sent them, in any encoding; those
+/// are mended as they are read.
 bool readStoredCatalogue(const VLFetchResponseJSONParser& parser, const std::string& path, VLJson::Document& document) {
     const std::string text = VLFile::readString(path, VLJson::MaxFileBytes);
-    // The app writes UTF-8 alone.
-    return VLString::isUtf8(text) && VLJson::parse(text, document) && parser.isIntact(document);
+    return VLJson::parse(text, document) && parser.isIntact(document);
 }
 
-void keepCatalogueAside(const std::string& path) {
-    std::string failure;
-    const std::string aside = VLFile::keepAside(path, failure);
-    VLDebug::error("VLPadsDBManager", aside.empty()
-                                          ? "The stored catalogue is damaged, and could not be kept aside: " + failure
-                                          : "The stored catalogue is damaged, so it is kept as " + aside +
-                                                " and the shipped one takes its place.");
+/// A name that an older build stored as the service sent it named the folder that the song was downloaded to, and
+/// its mended name would not: such a song keeps that folder.
+void keepFoldersOfUnmendedNames(const VLPadsPathResolver& paths, const VLJson::Document& document,
+                                const VLFetchResponse& stored) {
+    const rapidjson::Value* kits = VLJson::find(document, "kits");
+    if (!kits || !kits->IsArray())
+        return;
+    for (const rapidjson::Value& value : kits->GetArray()) {
+        const std::string name = VLJson::getString(value, "name");
+        // Ids are stored as numbers or as text.
+        const std::string id = VLJson::hasString(value, "id") ? VLJson::getString(value, "id")
+                                                              : std::to_string(VLJson::getLong(value, "id"));
+        VLKit* kit = VLString::isUtf8(name) ? nullptr : findRecord(stored.kits, id);
+        if (!kit || !kit->getFolder().empty())
+            continue;
+        const std::string folder = paths.getFolderNameFor(name);
+        if (!VLDirectory::exists(VLDirectory::getWritablePath() + folder))
+            continue;
+        kit->setFolder(folder);
+        // Its pads data file is named after the kit too, and is found under the mended name from now on.
+        const std::string data = paths.getDataJsonPath(kit);
+        const std::string unmended =
+            VLPath::join(VLPath::removeLastComponent(data), VLPadsPathResolver::getFileName(name, ".txt"));
+        if (!VLFile::exists(data) && VLFile::exists(unmended))
+            VLFile::move(unmended, data);
+    }
+}
+
+/// What stands in the place of a kit's folder and is none, or is a link that leads out of the data folder, through
+/// which nothing may be written. Renamed, never deleted: it is not the app's, and may be the player's.
+void setAsideWhatBlocks(const VLPadsPathResolver& paths, const VLPadsKit* kit) {
+    for (std::string folder : {paths.getKitPath(kit), VLPath::removeLastComponent(paths.getDataJsonPath(kit))}) {
+        while (folder.ends_with('/'))
+            folder.pop_back();
+        std::error_code failure;
+        const auto type = std::filesystem::symlink_status(folder, failure).type();
+        if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::directory ||
+            (type == std::filesystem::file_type::symlink && std::filesystem::is_directory(folder, failure) &&
+             !VLDirectory::leadsOutOfWritablePath(folder)))
+            continue;
+        const std::string aside = folder + ".in-the-way-" + VLString::uuid();
+        std::filesystem::rename(folder, aside, failure);
+        if (failure) {
+            VLDebug::error("VLPadsAppManager", "What stands where a folder of " + kit->getName() +
+                                                   " goes could not be set aside: " + failure.message());
+            return;
+        }
+        VLDebug::warn("VLPadsAppManager", "What stood where a folder of " + kit->getName() + " goes is now " + aside,
+                      true);
+    }
 }
 
 /// True when any kit of `to` became a favourite.
@@ -65,6 +110,19 @@ bool copyFavorites(const VLFetchResponse& from, const VLFetchResponse& to) {
         auto* successor = static_cast<VLPadsKit*>(findRecord(to.kits, id));
         if (successor && static_cast<const VLPadsKit&>(*kit).isFavorite()) {
             successor->setIsFavorite(true);
+            copied = true;
+        }
+    }
+    return copied;
+}
+
+/// True when any kit of `to` took the folder that its namesake in `from` was downloaded to.
+bool copyFolders(const VLFetchResponse& from, const VLFetchResponse& to) {
+    bool copied = false;
+    for (const auto& [id, kit] : from.kits) {
+        VLKit* successor = findRecord(to.kits, id);
+        if (successor && !kit->getFolder().empty()) {
+            successor->setFolder(kit->getFolder());
             copied = true;
         }
     }
@@ -111,20 +169,23 @@ void VLPadsAppManager::loadCatalogue() {
     const bool intact = exists && readStoredCatalogue(*fetchParser_, storedPath, document);
     // What can be read of a damaged one still tells the favourites.
     const VLFetchResponse* stored = exists ? fetchParser_->parse(document) : nullptr;
+    if (intact)
+        keepFoldersOfUnmendedNames(*getPathResolver(), document, *stored);
     if (intact && stored->fetchTimestamp >= initial->fetchTimestamp)
         return updateDatabase(stored);
 
     if (!exists)
         VLDebug::log("VLPadsDBManager", "copying default db");
     else if (!intact)
-        keepCatalogueAside(storedPath);
+        keepDamagedCatalogueAside();
     updateDatabase(initial);
     // The favourites are stored nowhere else, and must outlive an update of the app, as must the songs on the disk.
     // A damaged one's names may lead to another song's folder, so its songs wait for the service.
     const bool favorites = stored && copyFavorites(*stored, *initial);
-    if ((intact && keepDownloadedKits(*stored)) || favorites)
+    const bool folders = intact && copyFolders(*stored, *initial);
+    if ((intact && keepDownloadedKits(*stored)) || favorites || folders)
         saveDatabase();
-    else
+    else if (mayWriteCatalogue())
         VLFile::copy(initialPath, storedPath);
 }
 
@@ -212,8 +273,22 @@ VLFactory* VLPadsAppManager::getFactory() {
 }
 
 void VLPadsAppManager::updateDownloadedKits() {
-    for (VLKit* kit : database_->getKits())
+    // Songs downloaded before their folders were stored keep the ones they are in: each is found first, then kept.
+    std::vector<std::pair<VLKit*, std::string>> found;
+    for (VLKit* kit : database_->getKits()) {
         kit->setIsDownloaded(kitPadsParser_->canRead(kit));
+        if (kit->isDownloaded() && kit->getFolder().empty() && !dynamic_cast<VLUserKit*>(kit))
+            found.emplace_back(kit, getPathResolver()->getKitFolderName(kit));
+    }
+    for (const auto& [kit, folder] : found)
+        kit->setFolder(folder);
+    if (!found.empty())
+        saveDatabase();
+}
+
+void VLPadsAppManager::settleKitFolder(VLKit* kit) {
+    if (getPathResolver()->settleKitFolder(kit))
+        saveDatabase();
 }
 
 bool VLPadsAppManager::confirmDownloaded(VLPadsKit* kit) {
@@ -228,33 +303,9 @@ bool VLPadsAppManager::confirmDownloaded(VLPadsKit* kit) {
 
 bool VLPadsAppManager::unpackKit(VLPadsKit* kit, const std::string& zipPath) {
     // All or nothing, since the next start takes the pads data file as proof of a whole kit.
+    settleKitFolder(kit);
     const std::string destination = getPathResolver()->getUnzipDestination(kit);
-    auto failure = VLZip::Failure::None;
-    if (VLStagedUnzip::unzip(zipPath, destination, getKitArchiveOptions(kit), &failure))
-        return true;
-    return failure == VLZip::Failure::Unwritable && setAsideWhatBlocks(kit) &&
-           VLStagedUnzip::unzip(zipPath, destination, getKitArchiveOptions(kit));
-}
-
-bool VLPadsAppManager::setAsideWhatBlocks(const VLPadsKit* kit) const {
-    const VLPadsPathResolver* paths = getPathResolver();
-    bool setAside = false;
-    for (std::string folder : {paths->getKitPath(kit), VLPath::removeLastComponent(paths->getDataJsonPath(kit))}) {
-        while (folder.ends_with('/'))
-            folder.pop_back();
-        std::error_code failure;
-        const auto type = std::filesystem::symlink_status(folder, failure).type();
-        if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::directory)
-            continue;
-        // Renamed, never deleted: it is not the app's, and may be the player's.
-        const std::string aside = folder + ".in-the-way-" + VLString::uuid();
-        std::filesystem::rename(folder, aside, failure);
-        if (failure)
-            return false;
-        VLDebug::warn(VL_TAG, "A file stood where a folder of " + kit->getName() + " goes; it is now " + aside, true);
-        setAside = true;
-    }
-    return setAside;
+    return VLStagedUnzip::unzip(zipPath, destination, getKitArchiveOptions(kit));
 }
 
 VLStagedUnzip::Options VLPadsAppManager::getKitArchiveOptions(VLPadsKit* kit) const {
@@ -265,15 +316,28 @@ VLStagedUnzip::Options VLPadsAppManager::getKitArchiveOptions(VLPadsKit* kit) co
         .name = [held, paths](const std::string& entry) { return paths->getArchiveEntryPath(held, entry); },
         .accept =
             [held, parser] {
-                if (parser->parseAndCheckWhole(held))
-                    return VLZip::Failure::None;
-                // Sounds that would all load but for their length are too large, not damaged.
-                const bool tooLong = parser->canRead(held) && !held->pads.empty() &&
-                                     std::all_of(held->pads.begin(), held->pads.end(), [](const auto& entry) {
-                                         return VLAudioLoader::isLoadable(entry.second->getFilePath());
-                                     });
-                return tooLong ? VLZip::Failure::TooLarge : VLZip::Failure::Damaged;
+                if (!parser->canRead(held))
+                    return VLZip::Failure::Damaged;
+                held->pads.clear();
+                parser->parse(held);
+                bool tooLong = false;
+                std::int64_t total = 0;
+                for (const auto& [index, pad] : held->pads) {
+                    const std::string& sound = pad->getFilePath();
+                    // The archive arrived whole: a sound that does not decode is the song's, not the download's, and
+                    // costs only its own pad.
+                    const std::optional<std::int64_t> samples = VLAudioLoader::countSamples(sound);
+                    if (!samples)
+                        VLDebug::warn(VL_TAG,
+                                      "A sound of " + held->getName() +
+                                          " cannot be played, so its pad is silent: " + sound,
+                                      true);
+                    tooLong = tooLong || samples > VLSynthItem::MaxSamples;
+                    total += samples.value_or(0);
+                }
+                return tooLong || total > VLSynthItem::MaxKitSamples ? VLZip::Failure::TooLarge : VLZip::Failure::None;
             },
+        .prepare = [held, paths] { setAsideWhatBlocks(*paths, held); },
     };
 }
 

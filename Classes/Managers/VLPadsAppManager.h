@@ -17,6 +17,7 @@ class TutorialRecorderManager;
 
 class VLFactory;
 class VLFeedbackParser;
+class VLKit;
 class VLKitPadsParser;
 class VLPadsApi;
 class VLPadsAppStrategy;
@@ -98,12 +99,13 @@ public:
     /// Unzips an archive into the kit's folder. False, and the folder as it was, unless that leaves a whole kit. A file
     /// that stands where the kit needs a folder is set aside first.
     bool unpackKit(VLPadsKit* kit, const std::string& zipPath);
+    /// Decides for good where a catalogue kit that is about to be downloaded lies, and saves the catalogue with it.
+    void settleKitFolder(VLKit* kit);
     /// How a kit's archive is unzipped: into the names of the path resolver, and kept only when the kit is whole,
     /// its pads data file readable and every sound loadable within a pad's length; one that is too long makes the kit
-    /// too large rather than damaged.
+    /// too large rather than damaged. A file, or a link out of the data folder, in the place of the kit's folder or of
+    /// its sounds folder is first renamed out of the way.
     VLStagedUnzip::Options getKitArchiveOptions(VLPadsKit* kit) const;
-    /// Renames any file that stands in the place of the kit's folder or of its sounds folder. True when one was.
-    bool setAsideWhatBlocks(const VLPadsKit* kit) const;
     /// Posts `velmolib::Event::AppNotification`.
     void onNotification(const std::string& kitId, const std::string& title, const std::string& message);
 

@@ -95,7 +95,7 @@ int VLPadsAppManager::getTutorialMode() const {
 
 void VLPadsAppManager::setAppReady(bool ready) {
     if (shouldShowFirstOpen())
-        return VLDebug::verb(VL_TAG, "shouldShowFirstOpen - END", true);
+        return VLDebug::log(VL_TAG, "shouldShowFirstOpen - END", true);
     appReady_ = ready;
     if (ready)
         VLEventBus::shared()->post(velmolib::Event::OnAppReady{});

@@ -6,7 +6,6 @@
 #include "Managers/VLPadsDBManager.h"
 #include "Managers/VLPadsPathResolver.h"
 #include "Misc/VLDateTimeFormatter.h"
-#include "Misc/VLDebug.h"
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
@@ -86,9 +85,8 @@ void VLPadsFileManager::deleteKit(VLKit* kit) const {
 
 std::vector<engine::RefPtr<VLDeviceSound>> VLPadsFileManager::describeAndListRecordings() const {
     const VLPadsPathResolver* paths = VLPadsAppManager::shared()->getPathResolver();
-    // By file name, as all are of one folder: the audio listed, and the descriptions that read as one.
+    // By file name, as all are of one folder.
     std::set<std::string> listedAudio;
-    std::set<std::string> readDescriptions;
     // A take's own description is believed before one that names it from another file.
     std::vector<engine::RefPtr<VLSoundFile>> own;
     std::vector<engine::RefPtr<VLSoundFile>> others;
@@ -97,7 +95,6 @@ std::vector<engine::RefPtr<VLDeviceSound>> VLPadsFileManager::describeAndListRec
         if (!VLJson::parseFile(path, description))
             continue;
         const engine::RefPtr<VLSoundFile> recording(VLRecordingParser().parse(description));
-        readDescriptions.insert(VLPath::lastComponent(path));
         if (VLPath::isPlainFileName(recording->getName()))
             (VLPath::lastComponent(path) == recording->getName() + ".json" ? own : others).push_back(recording);
     }
@@ -120,19 +117,14 @@ std::vector<engine::RefPtr<VLDeviceSound>> VLPadsFileManager::describeAndListRec
             !VLPath::isPlainFileName(name) || listedAudio.contains(fileName) || !VLFile::exists(audio))
             continue;
         const std::string path = paths->getRecordingFilePath(name, extension);
+        // Described here and now, and not on disk: a look at the list leaves the player's folder as it was.
         engine::RefPtr<VLSoundFile> recording = describeAudio(name, path, audio);
-        auto document = VLJson::document();
         if (!recording) {
-            // Listed without a length, and not described: only audio that decodes is.
+            // Listed without a length, which only audio that decodes has.
             recording = engine::makeRef<VLSoundFile>();
             recording->setName(name);
             recording->setFilePath(path);
             recording->setDate(dateOf(audio));
-        } else if (const std::string description = paths->getRecordingJsonPath(name);
-                   // One there that names other audio stays as it is.
-                   !readDescriptions.contains(VLPath::lastComponent(description)) &&
-                   !VLJson::save(VLRecordingParser().toJson(recording, document), description)) {
-            VLDebug::error("VLPadsFileManager", "Could not describe " + audio + " again.");
         }
         recordings.emplace_back(recording);
     }

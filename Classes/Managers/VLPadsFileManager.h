@@ -16,8 +16,8 @@ public:
     void deleteKit(VLKit* kit) const;
     /// The saved recordings, each a `VLSoundFile` with the path of its audio in the recordings folder, each audio file
     /// once. Leaves out descriptions that name no plain file name, or audio that is not there or is listed already: a
-    /// take's own description comes before another that names it. Audio that no description names is listed too, and
-    /// when it decodes its description is written again from it; when it does not, it is listed without a duration.
+    /// take's own description comes before another that names it. Audio that no description names is listed too,
+    /// described from the audio when it decodes and without a duration when it does not. Writes nothing.
     std::vector<engine::RefPtr<VLDeviceSound>> describeAndListRecordings() const;
     /// False when the recordings folder is there but cannot be listed, which then shows no recordings.
     bool canReadRecordings() const;

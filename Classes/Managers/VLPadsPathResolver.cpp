@@ -63,6 +63,12 @@ bool hasElderNamesake(const VLKit* kit) {
     return catalogue && catalogue->hasElderNamesake(kit);
 }
 
+bool isListed(const std::string& folder) {
+    const std::string root = VLDirectory::getWritablePath();
+    const std::vector<std::string> entries = engine::FileUtils::shared()->listFiles(root);
+    return std::find(entries.begin(), entries.end(), root + folder + "/") != entries.end();
+}
+
 /// Whether a kit that has an elder namesake still has its files in `former`, the folder of its name, where it was
 /// downloaded before it had one of its own: a name that differs from every other only in letter case had that folder
 /// to itself, on a file system that tells them apart. Never when `own` is there, nor when another kit has that very
@@ -77,8 +83,25 @@ bool keepsFormerFolder(const VLKit* kit, const std::string& former, const std::s
             return false;
     }
     // As the folder is listed, since a file system that ignores letter case finds an elder's folder by this name too.
-    const std::vector<std::string> entries = engine::FileUtils::shared()->listFiles(root);
-    return std::find(entries.begin(), entries.end(), root + former + "/") != entries.end();
+    return isListed(former);
+}
+
+/// Whether another catalogue kit has `folder` for its own: by that very name, or, on a file system that ignores letter
+/// case, by one that differs in case alone. The folder is listed under its own name where the two are told apart.
+bool isClaimed(const VLKit* kit, const std::string& folder) {
+    const VLDBManager* catalogue = getCatalogue();
+    if (!catalogue)
+        return false;
+    bool claimedInOtherCase = false;
+    for (const auto& [id, other] : catalogue->getKitsTable()) {
+        const std::string& claimed = other->getFolder();
+        if (id == kit->getId() || claimed.size() != folder.size())
+            continue;
+        if (claimed == folder)
+            return true;
+        claimedInOtherCase = claimedInOtherCase || VLString::containsIgnoreCase(claimed, folder);
+    }
+    return claimedInOtherCase && !isListed(folder);
 }
 
 std::string getTempFilePath(const std::string& name) {
@@ -96,12 +119,27 @@ std::string VLPadsPathResolver::getKitPath(const VLKit* kit) const {
 std::string VLPadsPathResolver::getKitFolderName(const VLKit* kit) const {
     if (isUserKit(kit))
         return makeFileName(kit->getId());
+    if (const std::string& decided = kit->getFolder(); VLPath::isPlainFileName(decided) && !isReservedName(decided))
+        return decided;
     const std::string& name = kit->getName();
-    const std::string byName = isReservedName(name) ? makeSubstitute(name) : makeFileName(name);
+    const std::string byName = getFolderNameFor(name);
+    const std::string own = makeSubstitute(name + "/" + kit->getId());
+    if (isClaimed(kit, byName))
+        return own;
     if (!hasElderNamesake(kit))
         return byName;
-    const std::string own = makeSubstitute(name + "/" + kit->getId());
     return keepsFormerFolder(kit, byName, own) ? byName : own;
+}
+
+std::string VLPadsPathResolver::getFolderNameFor(const std::string& name) const {
+    return isReservedName(name) ? makeSubstitute(name) : makeFileName(name);
+}
+
+bool VLPadsPathResolver::settleKitFolder(VLKit* kit) const {
+    if (isUserKit(kit) || !kit->getFolder().empty())
+        return false;
+    kit->setFolder(getKitFolderName(kit));
+    return true;
 }
 
 std::string VLPadsPathResolver::getFileName(const std::string& stem, const std::string& extension) {

@@ -8,14 +8,18 @@ class VLPadsKit;
 class VLUserKit;
 
 /// The paths of pad kits, tutorials, recordings and user kits. A name that comes from outside and is
-/// not a plain file name never leads out of its folder: a substitute made from it takes its place. Of catalogue kits
-/// that share a name, the one whose id is lowest has the folder of that name, and each other one a substitute; the
-/// catalogue is read from the app manager for that.
+/// not a plain file name never leads out of its folder: a substitute made from it takes its place. A catalogue kit
+/// keeps the folder that it was first downloaded to. Until then, of catalogue kits that share a name, the one whose id
+/// is lowest has the folder of that name, and each other one a substitute, as does a kit whose name leads to another
+/// kit's folder; the catalogue is read from the app manager for that.
 class VLPadsPathResolver : public VLPathResolver {
 public:
     /// Each kit has a folder of its own: user kits apart, so a user kit's id and a catalogue kit's name never lead to
     /// one folder, and a catalogue kit apart from its namesakes.
     std::string getKitPath(const VLKit* kit) const override;
+    /// Decides for good the folder of a catalogue kit that has none yet: the one that `getKitPath` leads to now. True
+    /// when it did, and the catalogue is then to be saved. Engine thread only.
+    bool settleKitFolder(VLKit* kit) const;
     /// Where a user kit was kept when user kits lay beside the catalogue's.
     std::string getFormerUserKitPath(const VLUserKit* kit) const;
     std::string getUnzipDestination(const VLKit* kit) const;
@@ -62,11 +66,14 @@ public:
     std::string getLoginPathUrl() const;
     std::string getUserKitsByKeysPathUrl(const std::vector<std::string>& keys) const;
 
-protected:
     /// The kit's folder's own name, without its path.
     std::string getKitFolderName(const VLKit* kit) const;
+    /// The folder that a catalogue kit's name leads to when no other kit shares it.
+    std::string getFolderNameFor(const std::string& name) const;
     /// `stem` and `extension`, or in place of `stem` a substitute made from it when it is not a plain file name.
     static std::string getFileName(const std::string& stem, const std::string& extension);
+
+protected:
     /// A file directly in the kit's folder.
     std::string getKitFilePath(const VLKit* kit, const std::string& stem, const std::string& extension) const;
     /// The app's own files and folders in the writable folder, whose place no kit may take.

@@ -6,6 +6,7 @@
 #include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLPath.h"
+#include "Misc/VLString.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -39,8 +40,11 @@ void VLUserKitFoldersMigration::moveToOwnFolder(const VLUserKit& kit) const {
     if (VLFile::exists(folder + dataFile) || !VLFile::exists(former + dataFile))
         return;
     const auto kits = database_.getKits();
-    const bool shared =
-        std::any_of(kits.begin(), kits.end(), [&](const VLKit* other) { return paths_.getKitPath(other) == former; });
+    // Some file systems ignore letter case, and then find a song's folder under the user kit's name too.
+    const bool shared = std::any_of(kits.begin(), kits.end(), [&](const VLKit* other) {
+        const std::string path = paths_.getKitPath(other);
+        return path.size() == former.size() && VLString::containsIgnoreCase(path, former);
+    });
     const std::filesystem::path target = std::filesystem::path(folder).parent_path();
     std::error_code failure;
     std::filesystem::create_directories(target.parent_path(), failure);

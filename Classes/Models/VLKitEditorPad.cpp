@@ -4,8 +4,11 @@
 #include "Misc/VLDebug.h"
 
 bool VLKitEditorPad::init(const VLPad* pad) {
-    VL_TRACE();
+    // Traced at verbose level, since it runs once for every pad of a kit that the editor opens.
+    const std::string tag = VL_TAG;
+    VLDebug::verb(tag, "BEGIN", true);
     VLPad::operator=(*pad);
+    VLDebug::verb(tag, "END", true);
     return true;
 }
 

@@ -79,11 +79,15 @@ public:
 
     // Recording.
 
-    /// Does nothing while the scene is leaving or the audio engine is paused.
+    /// Does nothing while the scene is leaving or the audio engine is paused. A take that is still unsaved is offered
+    /// in place of a new one.
     virtual void startRecording();
     /// Leads to the save-recording scene; when the file could not be written, through an alert that says why.
     virtual void stopRecording();
     bool isRecording() const;
+    /// Leads to the save-recording scene with a take that was neither saved nor let go, as a run that ended before
+    /// it was saved leaves it. Only the first time in a run; true when it leads there.
+    bool offerUnsavedTake();
 
     // Other screens.
 
@@ -183,6 +187,7 @@ private:
     void onNavigationChanged();
     void onSpeedChosen(int index);
     void showRecordingState();
+    bool leadToUnsavedTake();
     /// Tells why a take stopped, or could not start, and leads to the save-recording scene when part of it was kept.
     void onRecordingFailed(std::error_code cause, bool started = true);
     void openVideo();
@@ -215,5 +220,6 @@ private:
     std::unique_ptr<VLSkinController> skinController_;
     engine::RefPtr<VLTutorialController> tutorialController_;
     engine::RefPtr<VLRecorderController> recorderController_;
+    bool unsavedTakeOffered_ = false;
     engine::RefPtr<VLPadsController> padsController_;
 };

@@ -24,6 +24,7 @@
 #include "ui/Controller.h"
 
 #include <cerrno>
+#include <utility>
 
 // Recording
 
@@ -33,7 +34,7 @@ bool VLPadsScene::isRecording() const {
 
 void VLPadsScene::startRecording() {
     VL_TRACE();
-    if (isWaitingOnExit() || VLApplication::shared()->getAudioEngine()->isPaused())
+    if (isWaitingOnExit() || VLApplication::shared()->getAudioEngine()->isPaused() || leadToUnsavedTake())
         return;
 
     if (!recorderController_) {
@@ -62,6 +63,19 @@ void VLPadsScene::stopRecording() {
         }
         leaveTo(createSaveRecordScene());
     });
+}
+
+bool VLPadsScene::offerUnsavedTake() {
+    return !std::exchange(unsavedTakeOffered_, true) && leadToUnsavedTake();
+}
+
+bool VLPadsScene::leadToUnsavedTake() {
+    // Only a save, or the player leaving the save-recording scene, removes it; the writer names it only once whole.
+    if (isRecording() || !VLFile::exists(pathResolver_->getTempRecordFilePath()))
+        return false;
+    VLDebug::log(VL_TAG, "A take that was not saved is offered.");
+    runOnceUntilExit([this] { leaveTo(createSaveRecordScene()); });
+    return true;
 }
 
 void VLPadsScene::onRecordingFailed(std::error_code cause, bool started) {

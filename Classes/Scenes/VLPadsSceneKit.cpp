@@ -62,6 +62,7 @@ void VLPadsScene::downloadKit(VLPadsKit* kit, Completion done) {
                                                            ". message: " + message + " kit: " + held->getName());
         report(code);
     };
+    VLPadsAppManager::shared()->settleKitFolder(kit);
     VLDownloader::shared()->downloadZipFolder(
         pathResolver_->getDownloadUrl(kit), pathResolver_->getUnzipDestination(kit), std::move(onSuccess),
         std::move(onError), opening_.guard([this](float fraction) { loadComponent_->setProgress(fraction); }),

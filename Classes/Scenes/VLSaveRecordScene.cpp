@@ -52,23 +52,25 @@ void showAlert(const char* titleKey, const char* descriptionKey) {
     VLAlertComponent::showMessage(VLLocalization::get(titleKey), VLLocalization::get(descriptionKey));
 }
 
-/// Renames the audio and then its description over their targets, or neither: when the second rename fails, the
-/// older audio there comes back. False, with nothing moved, also when the older audio cannot be kept aside meanwhile.
+/// Renames the description and then the audio over their targets, or neither: when the second rename fails, the
+/// older description there comes back. False, with nothing moved, also when the older description cannot be kept aside
+/// meanwhile. The audio goes last and in one step, so that an end at any moment leaves the older audio whole, and the
+/// take, not yet removed, to be offered again.
 bool renameTogether(const std::string& audio, const std::string& audioTarget, const std::string& description,
                     const std::string& descriptionTarget) {
-    // A second name for the older audio, in the same file system, costs no room on the disk.
-    const std::string older = VLDirectory::getTemp("older.flac");
+    // A second name for the older description, in the same file system, costs no room on the disk.
+    const std::string older = VLDirectory::getTemp("older.json");
     VLFile::remove(older);
     errno = 0;
-    const bool hasOlder =
-        link(audioTarget.c_str(), older.c_str()) == 0 || (errno != ENOENT && VLFile::copy(audioTarget, older));
-    if (!hasOlder && VLFile::exists(audioTarget))
+    const bool hasOlder = link(descriptionTarget.c_str(), older.c_str()) == 0 ||
+                          (errno != ENOENT && VLFile::copy(descriptionTarget, older));
+    if (!hasOlder && VLFile::exists(descriptionTarget))
         return false;
-    bool renamed = std::rename(audio.c_str(), audioTarget.c_str()) == 0;
-    if (renamed && std::rename(description.c_str(), descriptionTarget.c_str()) != 0) {
+    bool renamed = std::rename(description.c_str(), descriptionTarget.c_str()) == 0;
+    if (renamed && std::rename(audio.c_str(), audioTarget.c_str()) != 0) {
         renamed = false;
-        if (hasOlder ? std::rename(older.c_str(), audioTarget.c_str()) != 0 : !VLFile::remove(audioTarget))
-            VLDebug::error(VL_TAG, "The older recording could not be put back: " + audioTarget);
+        if (hasOlder ? std::rename(older.c_str(), descriptionTarget.c_str()) != 0 : !VLFile::remove(descriptionTarget))
+            VLDebug::error(VL_TAG, "The older description could not be put back: " + descriptionTarget);
     }
     VLFile::remove(older);
     return renamed;
@@ -217,6 +219,7 @@ void VLSaveRecordScene::save(const Done& done) {
     stopAudio();
     // Neither the name nor the disk is at fault then, and what is in the folder cannot be seen to be replaced.
     if (!VLPadsAppManager::shared()->getFileManager()->canReadRecordings()) {
+        takeKept_ = true;
         showAlert("app.messages.error", "app.screen.save_recording.folder_unreadable");
         return done(false);
     }
@@ -224,6 +227,7 @@ void VLSaveRecordScene::save(const Done& done) {
         if (!accepted)
             return done(false);
         if (!saveFile()) {
+            takeKept_ = true;
             showAlert("app.messages.error", "app.screen.save_recording.failed");
             return done(false);
         }
@@ -301,8 +305,17 @@ void VLSaveRecordScene::share() {
 
 void VLSaveRecordScene::quitScene() {
     VL_TRACE();
+    if (engine::Director::shared()->getTopScene() != this)
+        return;
+    // Leaving is letting the take go, unless a save failed: the player was told then that it is kept.
+    if (!takeKept_)
+        VLFile::remove(paths().getTempRecordFilePath());
+    engine::Director::shared()->popScene();
+}
+
+void VLSaveRecordScene::closeScene() {
     if (engine::Director::shared()->getTopScene() == this)
-        engine::Director::shared()->popScene();
+        runOnceUntilExit([this] { quitScene(); });
 }
 
 void VLSaveRecordScene::uploadTutorial(const Done& done) {

@@ -21,7 +21,8 @@ struct VLSaveRecordSceneParams : VLBaseSceneParams {
     std::string cancelButtonName;
 };
 
-/// Crops, names and saves the take that was just recorded. A strategy decides what follows a save.
+/// Crops, names and saves the take that was just recorded, or one that an earlier run left unsaved. A strategy decides
+/// what follows a save.
 class VLSaveRecordScene : public VLPadsBaseScene {
 public:
     using Done = std::function<void(bool)>;
@@ -46,7 +47,10 @@ public:
     /// that name, stay as they were; once saved, the take's temporary file is removed.
     bool saveFile();
     void share();
+    /// Leaves the scene. The take goes with it, as the player chose, unless a save of it failed here.
     void quitScene();
+    /// The back key leaves as the cancel button does.
+    void closeScene() override;
 
     void askSaveTutorial(const Done& done) { done(false); }
     /// Uploads the selected kit's tutorial, and tells the user how that went.
@@ -74,5 +78,7 @@ private:
     engine::RefPtr<VLWaveform> waveform_;
     bool shareRequested_ = false;
     bool isLoadingSound_ = false;
+    /// A save failed, and the player was told that the take is kept.
+    bool takeKept_ = false;
     VLLifetime lifetime_;
 };

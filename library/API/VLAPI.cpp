@@ -3,6 +3,7 @@
 #include "Managers/VLAppManager.h"
 #include "Managers/VLPathResolver.h"
 #include "Misc/VLDebug.h"
+#include "Misc/VLJson.h"
 #include "Models/Parsers/VLFetchResponseJSONParser.h"
 #include "Network/VLTransferLimits.h"
 
@@ -17,17 +18,21 @@ VLBaseAPI::Request VLAPI::fetchKits(std::int64_t since, std::function<void(VLFet
     request->setMaxResponseBytes(VLTransferLimits::Catalogue);
     sendJSONRequest(
         request,
-        [callback](const rapidjson::Document& document) {
+        [callback, since](const rapidjson::Document& document) {
             // The reply may come after the app manager has gone.
             auto* manager = VLAppManager::shared();
             if (!manager || !callback)
                 return;
             // Taken as a catalogue, it would bring nothing and store its time stamp, by which the next start would
-            // prefer the shipped catalogue to the stored one.
+            // prefer the shipped catalogue to the stored one. A reply at the time stamp asked with changes nothing, and
+            // may be empty.
             const VLFetchResponseJSONParser& parser = *manager->getFetchParser();
-            if (parser.isCatalogue(document))
+            const bool unchanged =
+                parser.isCatalogue(document) && VLJson::getLong(document, parser.getParams().timestampKey) == since;
+            if (unchanged || parser.hasUsableKit(document))
                 return callback(parser.parse(document));
-            VLDebug::error("VLPadsApi", "The catalogue fetched is not one.");
+            VLDebug::error("VLPadsApi", parser.isCatalogue(document) ? "The catalogue fetched holds no kit to use."
+                                                                     : "The catalogue fetched is not one.");
             callback(nullptr);
         },
         [callback](int, const std::string& message) {

@@ -72,18 +72,21 @@ void VLAudioBuffer::SampleBuffer::writeInterleaved(int start, int count, const f
     }
 }
 
-std::shared_ptr<VLAudioBuffer> VLAudioBuffer::create(const std::string& path, ChannelLayout layout) {
-    return std::shared_ptr<VLAudioBuffer>(new VLAudioBuffer(path, layout));
+std::shared_ptr<VLAudioBuffer> VLAudioBuffer::create(const std::string& path, ChannelLayout layout,
+                                                     Admission admission) {
+    return std::shared_ptr<VLAudioBuffer>(new VLAudioBuffer(path, layout, std::move(admission)));
 }
 
-VLAudioBuffer::VLAudioBuffer(std::string path, ChannelLayout layout)
-    : samples_(std::make_unique<SampleBuffer>(SampleBuffer{.layout = layout})), filePath_(std::move(path)) {}
+VLAudioBuffer::VLAudioBuffer(std::string path, ChannelLayout layout, Admission admission)
+    : samples_(std::make_unique<SampleBuffer>(SampleBuffer{.layout = layout})),
+      filePath_(std::move(path)),
+      admission_(std::move(admission)) {}
 
 VLAudioBuffer::~VLAudioBuffer() = default;
 
 void VLAudioBuffer::loadAsync(std::function<void(bool)> completion) {
     loading_ = true;
-    VLAudioLoader::loadBufferAsync(filePath_, samples_->layout, weak_from_this(),
+    VLAudioLoader::loadBufferAsync(filePath_, samples_->layout, weak_from_this(), admission_,
                                    [this, completion = std::move(completion)](auto samples, auto reader) {
                                        const bool loaded = finishLoad(std::move(samples), std::move(reader));
                                        if (completion)
@@ -93,7 +96,8 @@ void VLAudioBuffer::loadAsync(std::function<void(bool)> completion) {
 
 bool VLAudioBuffer::loadSync() {
     loading_ = true;
-    VLAudioLoader::loadBufferSync(filePath_, samples_->layout, std::bind_front(&VLAudioBuffer::finishLoad, this));
+    VLAudioLoader::loadBufferSync(filePath_, samples_->layout, std::bind_front(&VLAudioBuffer::finishLoad, this),
+                                  admission_);
     return isLoaded();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <shared_mutex>
@@ -32,6 +33,8 @@ public:
         /// Planar: one block a channel. Interleaved: all in the first.
         std::array<std::vector<float>, MaxChannels> blocks;
         bool allocated = false;
+        /// What the samples count against, held as long as they are.
+        std::shared_ptr<const void> share;
 
         /// Makes room for `frames` frames, keeping the content; new room is silent.
         void reserve(int frames);
@@ -43,8 +46,13 @@ public:
         void writeInterleaved(int start, int count, const float* frames);
     };
 
-    /// A buffer that is not loaded yet.
-    static std::shared_ptr<VLAudioBuffer> create(const std::string& path, ChannelLayout layout);
+    /// Called on the loading thread with the samples, of the channels that are kept, that a file would take, before
+    /// it is decoded. A null share refuses the file; otherwise the samples hold the share.
+    using Admission = std::function<std::shared_ptr<const void>(std::int64_t samples)>;
+
+    /// A buffer that is not loaded yet. Without an admission every file that fits `MaxFrames` is let in.
+    static std::shared_ptr<VLAudioBuffer> create(const std::string& path, ChannelLayout layout,
+                                                 Admission admission = {});
     ~VLAudioBuffer();
 
     /// Decodes on a thread of its own. `completion` may be empty; it runs on the engine thread, unless the
@@ -80,7 +88,7 @@ public:
     void fadeOut(int frames);
 
 private:
-    VLAudioBuffer(std::string path, ChannelLayout layout);
+    VLAudioBuffer(std::string path, ChannelLayout layout, Admission admission);
 
     bool finishLoad(std::unique_ptr<SampleBuffer> samples, std::unique_ptr<juce::AudioFormatReader> reader);
     void replaceSamples(std::unique_ptr<SampleBuffer> samples);
@@ -91,5 +99,6 @@ private:
     mutable std::shared_mutex samplesLock_;
     std::unique_ptr<SampleBuffer> samples_;
     std::string filePath_;
+    Admission admission_;
     std::unique_ptr<juce::AudioFormatReader> reader_;
 };

@@ -29,17 +29,17 @@ std::unique_ptr<juce::AudioFormat> createFormat(VLAudioFormat::FORMAT format) {
 
 std::unique_ptr<juce::AudioFormatWriter> VLAudioWriter::getWriter(std::unique_ptr<juce::OutputStream>& stream,
                                                                   VLAudioFormat::FORMAT format, double sampleRate,
-                                                                  int channels, int bitsPerSample) {
+                                                                  int channels, int bitsPerSample, Quality quality) {
     const auto audioFormat = createFormat(format);
     if (!audioFormat || !stream || sampleRate <= 0 || channels <= 0)
         return nullptr;
-    const int bestQuality = std::max(audioFormat->getQualityOptions().size() - 1, 0);
+    const int qualityIndex = quality == Quality::Best ? std::max(audioFormat->getQualityOptions().size() - 1, 0) : 0;
     // The Ogg writer draws its stream's serial number from JUCE's one shared generator, which no lock guards, and
     // pads are saved on several threads at once.
     static std::mutex creating;
     std::unique_lock lock(creating);
     std::unique_ptr<juce::AudioFormatWriter> writer(audioFormat->createWriterFor(
-        stream.get(), sampleRate, static_cast<unsigned>(channels), bitsPerSample, {}, bestQuality));
+        stream.get(), sampleRate, static_cast<unsigned>(channels), bitsPerSample, {}, qualityIndex));
     lock.unlock();
     if (writer)
         std::ignore = stream.release();
@@ -47,7 +47,8 @@ std::unique_ptr<juce::AudioFormatWriter> VLAudioWriter::getWriter(std::unique_pt
 }
 
 bool VLAudioWriter::writeFile(const std::string& path, VLAudioFormat::FORMAT format, double sampleRate, int channels,
-                              int bitsPerSample, const std::function<bool(juce::AudioFormatWriter&)>& fill) {
+                              int bitsPerSample, const std::function<bool(juce::AudioFormatWriter&)>& fill,
+                              Quality quality) {
     const juce::File target = VLJuceHelper::fileToWrite(path);
     if (target == juce::File())
         return false;
@@ -59,9 +60,9 @@ bool VLAudioWriter::writeFile(const std::string& path, VLAudioFormat::FORMAT for
 
     std::atomic<int> error = 0;
     std::unique_ptr<juce::OutputStream> stream = std::make_unique<VLWatchedStream>(file, error);
-    auto writer = getWriter(stream, format, sampleRate, channels, bitsPerSample);
+    auto writer = getWriter(stream, format, sampleRate, channels, bitsPerSample, quality);
     if (!writer)
-        writer = getWriter(stream, format, sampleRate, channels, CommonBitsPerSample);
+        writer = getWriter(stream, format, sampleRate, channels, CommonBitsPerSample, quality);
     if (!writer || !fill(*writer))
         return false;
     writer.reset();
@@ -72,10 +73,12 @@ bool VLAudioWriter::writeFile(const std::string& path, VLAudioFormat::FORMAT for
 
 bool VLAudioWriter::write(const juce::AudioBuffer<float>& samples, const std::string& path,
                           VLAudioFormat::FORMAT format, double sampleRate) {
-    return writeFile(path, format, sampleRate, samples.getNumChannels(), DefaultBitsPerSample,
-                     [&samples](juce::AudioFormatWriter& writer) {
-                         return writer.writeFromAudioSampleBuffer(samples, 0, samples.getNumSamples());
-                     });
+    return writeFile(
+        path, format, sampleRate, samples.getNumChannels(), DefaultBitsPerSample,
+        [&samples](juce::AudioFormatWriter& writer) {
+            return writer.writeFromAudioSampleBuffer(samples, 0, samples.getNumSamples());
+        },
+        Quality::First);
 }
 
 bool VLAudioWriter::write(VLAudioBuffer& buffer, const VLWaveformRange& range, const std::string& path,

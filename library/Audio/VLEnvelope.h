@@ -21,7 +21,13 @@ public:
     }
 
     void noteOff() {
-        if (state_ == State::Idle || state_ == State::Release)
+        if (state_ != State::Release)
+            releaseAgain();
+    }
+
+    /// As `noteOff`, but a fade-out under way starts again from its level, to last its 256 frames anew.
+    void releaseAgain() {
+        if (state_ == State::Idle)
             return;
         state_ = State::Release;
         framesLeft_ = FadeFrames;

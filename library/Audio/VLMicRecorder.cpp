@@ -40,8 +40,8 @@ bool VLMicRecorder::startCapturing(const std::string& path, VLAudioFormat::FORMA
 
 void VLMicRecorder::stopCapturing() {
     engine::Scheduler::shared()->unscheduleAll(this);
-    stopRendering();
     stop();
+    stopRendering();
 }
 
 bool VLMicRecorder::startRecording(const std::string& path, VLAudioFormat::FORMAT format) {

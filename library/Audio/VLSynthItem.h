@@ -8,10 +8,13 @@
 class VLSynthItem {
 public:
     static constexpr int NoGroup = -1;
-    /// The most samples, of all its channels together, that an item may hold in memory: 8 MiB of floats, or 23 s of
-    /// stereo at 44.1 kHz. A kit has two dozen; a longer file does not load on the JUCE back-end, nor pass for a sound
-    /// of a downloaded kit.
-    static constexpr std::int64_t MaxSamples = std::int64_t{1} << 21;
+    /// The most samples, of all its channels together, that an item may hold in memory: 100 s of stereo at 48 kHz,
+    /// room for the longest pad that the kit builder makes, 64 beats at 40 BPM with its ring. A longer file loads on
+    /// neither back-end, nor passes for a sound of a downloaded kit.
+    static constexpr std::int64_t MaxSamples = std::int64_t{100} * 48000 * 2;
+    /// The most that the items of one synthesizer, a kit's pads, hold together, so that the largest kit that loads
+    /// leaves the app well inside the memory of a phone. What loads past it stays silent.
+    static constexpr std::int64_t MaxKitSamples = std::int64_t{80} << 20;
 
     VLSynthItem(std::string filePath, int note, int page, int group, bool loop)
         : filePath_(std::move(filePath)), note_(note), page_(page), group_(group), loop_(loop) {}

@@ -8,12 +8,17 @@
 #include "Managers/VLPathResolver.h"
 #include "Misc/VLDebug.h"
 #include "Misc/VLEventBus.h"
+#include "Misc/VLFile.h"
 #include "Misc/VLJson.h"
 #include "Misc/VLLocalization.h"
 #include "Misc/VLString.h"
 #include "Misc/VLUserData.h"
 #include "Models/Parsers/VLFetchResponseJSONParser.h"
+#include "Models/VLFetchResponse.h"
+#include "Models/VLKit.h"
 #include "Scene/VLLibrarySplashScene.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -51,18 +56,21 @@ void VLAppManager::updateKits() {
 }
 
 void VLAppManager::onKitsFetched(const VLFetchResponse* response) {
-    VLDebug::verb(VL_TAG, "BEGIN - fetchKits callback", true);
+    VLDebug::log(VL_TAG, "BEGIN - fetchKits callback", true);
     if (!response) {
-        VLDebug::verb(VL_TAG, "END - fetchResponse was nullptr", true);
+        VLDebug::log(VL_TAG, "END - fetchResponse was nullptr", true);
         return;
     }
     if (response->fetchTimestamp != database_->getFetchTimestamp()) {
-        VLDebug::verb(VL_TAG, "fetchResponse->timestamp != _database->getFetchTimestamp()", true);
+        VLDebug::log(VL_TAG, "fetchResponse->timestamp != _database->getFetchTimestamp()", true);
+        // Where a kit lies is the app's own to decide, once.
+        for (const auto& [id, kit] : response->kits)
+            kit->setFolder({});
         updateDatabase(response);
         VLEventBus::shared()->post(velmolib::Event::DbUpdated{});
         saveDatabase();
     }
-    VLDebug::verb(VL_TAG, "END - fetchKits callback", true);
+    VLDebug::log(VL_TAG, "END - fetchKits callback", true);
 }
 
 void VLAppManager::updateDatabase(const VLFetchResponse* response) {
@@ -70,11 +78,35 @@ void VLAppManager::updateDatabase(const VLFetchResponse* response) {
 }
 
 void VLAppManager::saveDatabase() {
+    if (!mayWriteCatalogue())
+        return;
     const auto snapshot = engine::makeRef<VLFetchResponse>();
     database_->save(*snapshot);
     auto document = VLJson::document();
     fetchParser_->toJson(snapshot, document);
     VLDebug::ensure(VLJson::save(document, pathResolver_->getDBPath()), "Could not save the catalogue.");
+}
+
+bool VLAppManager::keepDamagedCatalogueAside() {
+    const std::string path = pathResolver_->getDBPath();
+    std::error_code unseen;
+    if (std::filesystem::symlink_status(path, unseen).type() == std::filesystem::file_type::not_found) {
+        damagedCatalogueInPlace_ = false;
+        return true;
+    }
+    std::string failure;
+    const std::string aside = VLFile::keepAside(path, failure);
+    damagedCatalogueInPlace_ = aside.empty();
+    VLDebug::error("VLPadsDBManager", aside.empty() ? "The stored catalogue is damaged, and could not be kept aside, "
+                                                      "so nothing is saved over it: " +
+                                                          failure
+                                                    : "The stored catalogue is damaged, so it is kept as " + aside +
+                                                          " and the shipped one takes its place.");
+    return !damagedCatalogueInPlace_;
+}
+
+bool VLAppManager::mayWriteCatalogue() {
+    return !damagedCatalogueInPlace_ || keepDamagedCatalogueAside();
 }
 
 engine::Scene* VLAppManager::getEntryScreen() {

@@ -38,8 +38,13 @@ public:
     /// `velmolib::Event::DbUpdated` is posted. A failed request changes nothing.
     void updateKits();
     void updateDatabase(const VLFetchResponse* response);
-    /// Writes the catalogue file.
+    /// Writes the catalogue file, unless a damaged one that could not be kept aside is in its place.
     void saveDatabase();
+    /// Renames a damaged catalogue file to one beside it, so that no save replaces it. While it cannot be renamed,
+    /// nothing is saved over it, and each save tries the rename again. False while it is still in the way.
+    bool keepDamagedCatalogueAside();
+    /// False while a damaged catalogue file that could not be kept aside is in the place of the catalogue.
+    bool mayWriteCatalogue();
 
     /// The first scene of all.
     virtual engine::Scene* getEntryScreen();
@@ -92,4 +97,5 @@ private:
     void onKitsFetched(const VLFetchResponse* response);
 
     engine::RefPtr<engine::HttpRequest> fetchRequest_;
+    bool damagedCatalogueInPlace_ = false;
 };

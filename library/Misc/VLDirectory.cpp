@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 using engine::FileUtils;
@@ -80,4 +81,15 @@ void VLDirectory::copyFromTo(const std::string& from, const std::string& to,
 
 bool VLDirectory::isAssetsFolder(const std::string& path) {
     return path.substr(0, path.find('/')) == "assets";
+}
+
+bool VLDirectory::leadsOutOfWritablePath(const std::string& path) {
+    std::error_code rootFailure;
+    std::error_code failure;
+    const std::filesystem::path root = std::filesystem::canonical(getWritablePath(), rootFailure);
+    const std::filesystem::path target = std::filesystem::weakly_canonical(path, failure);
+    if (rootFailure || failure)
+        return true;
+    const auto [end, unmatched] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+    return end != root.end();
 }

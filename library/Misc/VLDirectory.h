@@ -29,4 +29,6 @@ public:
     /// Copies the files whose lower-cased extension (with its dot) is listed, and overwrites none.
     static void copyFromTo(const std::string& from, const std::string& to, const std::vector<std::string>& extensions);
     static bool isAssetsFolder(const std::string& path);
+    /// Whether `path`, or the part of it that exists, leads out of the writable folder by way of a link.
+    static bool leadsOutOfWritablePath(const std::string& path);
 };

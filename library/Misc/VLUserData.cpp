@@ -6,6 +6,10 @@
 #include "Misc/VLFile.h"
 #include "engine/FileUtils.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 
@@ -24,16 +28,30 @@ bool isTaken(const std::string& path) {
     return std::filesystem::symlink_status(path, unseen).type() != std::filesystem::file_type::not_found;
 }
 
+/// A file that its permissions keep from this user is whole, and may be read once they are mended.
+bool isForbidden(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file >= 0) {
+        close(file);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
+}
+
 /// Another build's key, or a damaged sector, must not cost the progress for good: the file is kept under a new name.
 /// False when it could not be, and so must not be saved over.
-bool keepAside(const std::string& path) {
+bool keepAside(const std::string& path, bool tell) {
     std::string failure;
     const std::string aside = VLFile::keepAside(path, failure);
     if (aside.empty()) {
         VLDebug::error(Tag, "The saved data cannot be read, nor kept aside, so nothing is saved over it: " + failure);
+        if (tell)
+            VLEventBus::shared()->post(velmolib::Event::UserDataNotRead{.keptAt = path, .inPlace = true});
         return false;
     }
     VLDebug::error(Tag, "The saved data cannot be read, so it is kept as " + aside + " and the app starts afresh.");
+    if (tell)
+        VLEventBus::shared()->post(velmolib::Event::UserDataNotRead{.keptAt = aside});
     return true;
 }
 
@@ -58,9 +76,15 @@ void VLUserData::restore() {
     const std::string path = getSavePath();
     const std::optional<std::string> bytes =
         isTaken(path) ? engine::FileUtils::shared()->readFile(path) : std::string();
+    forbiddenInPlace_ = !bytes && isForbidden(path);
+    if (forbiddenInPlace_) {
+        VLDebug::error(Tag, "The saved data may not be read, so it stays as it is and nothing is saved over it.");
+        VLEventBus::shared()->post(velmolib::Event::UserDataNotRead{.keptAt = path, .inPlace = true});
+        return;
+    }
     std::string json;
     unreadableInPlace_ =
-        (!bytes || (!bytes->empty() && !(VLCrypto::decrypt(*bytes, json) && isStore(json)))) && !keepAside(path);
+        (!bytes || (!bytes->empty() && !(VLCrypto::decrypt(*bytes, json) && isStore(json)))) && !keepAside(path, true);
     restore(json);
 }
 
@@ -79,13 +103,16 @@ void VLUserData::restore(const std::string& json) {
 bool VLUserData::save() {
     VLDebug::verb(Tag, "Save to file.");
     if (unreadableInPlace_)
-        unreadableInPlace_ = isTaken(getSavePath()) && !keepAside(getSavePath());
+        unreadableInPlace_ = isTaken(getSavePath()) && !keepAside(getSavePath(), false);
     std::string encrypted;
-    const bool saved = !unreadableInPlace_ && VLCrypto::encrypt(getContentAsJson(), encrypted) &&
+    errno = 0;
+    const bool saved = !forbiddenInPlace_ && !unreadableInPlace_ && VLCrypto::encrypt(getContentAsJson(), encrypted) &&
                        VLFile::writeString(encrypted, getSavePath());
+    const bool blocked = unreadableInPlace_ || forbiddenInPlace_;
+    const std::error_code cause(saved || blocked ? 0 : errno, std::generic_category());
     if (!saved && !std::exchange(unsaved_, true)) {
-        VLDebug::error(Tag, "Could not save to " + getSavePath());
-        VLEventBus::shared()->post(velmolib::Event::UserDataNotSaved{});
+        VLDebug::error(Tag, "Could not save to " + getSavePath() + (cause ? ": " + cause.message() : ""));
+        VLEventBus::shared()->post(velmolib::Event::UserDataNotSaved{.blocked = blocked, .cause = cause});
     }
     if (saved)
         unsaved_ = false;

@@ -3,11 +3,26 @@
 #include "Misc/VLUserDataItem.h"
 
 #include <map>
+#include <string>
+#include <system_error>
 
 namespace velmolib::Event {
 
 /// Posted on the event bus when a save of the user data fails, once until a save works again.
-struct UserDataNotSaved {};
+struct UserDataNotSaved {
+    /// A file that could not be read stands in the way, and no name was free to keep it under.
+    bool blocked = false;
+    /// Otherwise, why the file could not be written.
+    std::error_code cause{};
+};
+
+/// Posted on the event bus when the saved user data is there but cannot be read.
+struct UserDataNotRead {
+    /// Where the file is now: beside its place, under a new name, or still in it.
+    std::string keptAt;
+    /// Nothing is saved over it in this run, since it stays in its place.
+    bool inPlace = false;
+};
 
 } // namespace velmolib::Event
 
@@ -21,7 +36,9 @@ public:
     void initialize();
     /// A file or text that cannot be read leaves the items as they are. A file that is there but cannot be read,
     /// decrypted or parsed is first renamed to one beside it whose name ends in ".unreadable", so that no save replaces
-    /// it. While it cannot be renamed, every save fails without touching it and tries the rename again.
+    /// it. While it cannot be renamed, every save fails without touching it and tries the rename again. One that may
+    /// not be opened, for its permissions, is left where it is, and no save of this run touches it. Either way
+    /// `velmolib::Event::UserDataNotRead` says where it is.
     void restore();
     void restore(const std::string& json);
     /// Replaces the file whole, or keeps the old one. After a failure every change saves, until a save works.
@@ -61,4 +78,6 @@ private:
     bool unsaved_ = false;
     /// The file in place could not be read, nor renamed out of the way.
     bool unreadableInPlace_ = false;
+    /// The file in place may not be opened; it is not renamed either.
+    bool forbiddenInPlace_ = false;
 };

@@ -42,7 +42,11 @@ VLZip::Failure extract(engine::ZipReader& reader, const std::string& name, const
     errno = 0;
     if (VLFile::writeString(*bytes, target))
         return VLZip::Failure::None;
-    return VLZip::failureOfWrite(folder ? errno : folderError);
+    const int error = folder ? errno : folderError;
+    // The name is the archive's, and no file system holds it.
+    if (error == ENAMETOOLONG)
+        return VLZip::Failure::Damaged;
+    return VLZip::failureOfWrite(error);
 }
 
 bool addEntry(zipFile archive, const std::string& source, const std::string& name) {
@@ -106,6 +110,11 @@ bool VLZip::unzip(const std::string& archive, const std::string& destination, co
     for (const auto& entry : entries) {
         if (!isContent(entry))
             continue;
+        // What a link points to is no file of the archive's, and nothing that the app unpacks needs one.
+        if (reader->isLink(entry)) {
+            VLDebug::log(Tag, "Leaving out the link " + entry);
+            continue;
+        }
         const std::string path = name ? name(entry) : entry;
         const std::string target = VLPath::join(destination, path);
         VLDebug::log(Tag, "Extracting file " + entry + " to " + target);

@@ -21,6 +21,11 @@ public:
     const std::string& getMusicName() const { return musicName_; }
     void setMusicName(const std::string& name) { musicName_ = name; }
 
+    /// The name of its folder in the writable folder, decided when it was first downloaded; empty until then, and for
+    /// user kits. Only the stored catalogue holds it.
+    const std::string& getFolder() const { return folder_; }
+    void setFolder(const std::string& folder) { folder_ = folder; }
+
     /// Whether the kit's sounds are on disk.
     bool isDownloaded() const { return downloaded_; }
     void setIsDownloaded(bool downloaded) { downloaded_ = downloaded; }
@@ -34,6 +39,7 @@ private:
     std::string name_;
     std::string authorName_;
     std::string musicName_;
+    std::string folder_;
     bool downloaded_ = false;
     bool deleted_ = false;
 };

@@ -37,6 +37,7 @@ const char* VLDownloader::getFailureTextKey(int code) {
     case DiskFull: return "app.general.disk_full";
     case FileFailed: return "app.general.download_unwritable";
     case Damaged: return "app.general.download_damaged";
+    case Redirected: return "app.general.download_redirect_loop";
     default: return "app.general.check_network";
     }
 }
@@ -44,7 +45,6 @@ const char* VLDownloader::getFailureTextKey(int code) {
 VLDownloader::VLDownloader()
     : downloader_({.maxConcurrentTasks = 6,
                    .timeoutSeconds = 5,
-                   // Far below any connection that a song can be downloaded over in reasonable time.
                    .minBytesPerSecond = MinBytesPerSecond,
                    .slowSeconds = SlowSeconds,
                    .temporarySuffix = "_downloading"},
@@ -96,10 +96,19 @@ std::string VLDownloader::downloadFile(const std::string& url, const std::string
                                        SuccessCallback onSuccess, ErrorCallback onError, ProgressCallback onProgress,
                                        std::int64_t maxBytes) {
     const std::string folder = VLPath::removeLastComponent(storagePath);
+    const std::string id = std::to_string(nextId_++);
+    // A link may lead anywhere, and what comes from the network is written only into the app's own folder.
+    if (VLDirectory::leadsOutOfWritablePath(folder)) {
+        VLDebug::error(VL_TAG, "Not downloaded through a link out of the data folder: " + storagePath, true);
+        VLCocosThread::invoke("Download refused", [onError = std::move(onError)] {
+            if (onError)
+                onError(FileFailed, "The file would be written through a link out of the data folder.");
+        });
+        return id;
+    }
     if (!VLDirectory::exists(folder))
         VLDirectory::create(folder);
 
-    const std::string id = std::to_string(nextId_++);
     VLDebug::log(VL_TAG, "Start downloading id: " + id + " url: " + VLUrl::maskSecrets(url), true);
     tasks_[id] = {id, downloader_.download(url, storagePath, id, maxBytes), std::move(onProgress), std::move(onSuccess),
                   std::move(onError)};

@@ -30,21 +30,25 @@ public:
         /// The file grew past the most that its kind may be.
         TooLarge = engine::Downloader::TooLarge,
         DiskFull = engine::Downloader::DiskFull,
+        /// The server sent the download on from one address to the next, round in a circle.
+        Redirected = engine::Downloader::Redirected,
         /// The archive could not be unpacked whole.
         Damaged = -8,
     };
 
     /// A download that brings fewer bytes a second than this, over any stretch of `SlowSeconds`, fails as a broken
-    /// transfer.
-    static constexpr std::int64_t MinBytesPerSecond = 4096;
-    static constexpr double SlowSeconds = 10;
+    /// transfer: a trickle that would never end. The slowest honest network, a phone on 2G, brings ten times as
+    /// many, and a stretch this long rides out the pauses of a weak signal.
+    static constexpr std::int64_t MinBytesPerSecond = 400;
+    static constexpr double SlowSeconds = 60;
 
     static VLDownloader* shared();
 
     /// The localization key of the text that tells a user why a download failed with `code`.
     static const char* getFailureTextKey(int code);
 
-    /// Creates the file's folder when it is missing. Returns the id that `cancelDownload` takes. The download fails
+    /// Creates the file's folder when it is missing. Returns the id that `cancelDownload` takes. A folder that a link
+    /// leads out of the writable folder gets nothing: the download fails with `FileFailed`. The download fails
     /// with `TooLarge` once the file is known to be longer than `maxBytes`.
     std::string downloadFile(const std::string& url, const std::string& storagePath, SuccessCallback onSuccess,
                              ErrorCallback onError, ProgressCallback onProgress = {},

@@ -88,8 +88,11 @@ bool VLStagedUnzip::unzip(const std::string& archive, const std::string& destina
     const fs::path stage = VLDirectory::getTemp(StagePrefix + VLString::uuid());
     auto why = VLZip::Failure::None;
     bool undone = true;
-    if (VLZip::unzip(archive, stage / "unpacked", options.name, &why))
+    if (VLZip::unzip(archive, stage / "unpacked", options.name, &why)) {
+        if (options.prepare)
+            options.prepare();
         why = moveIn(stage / "unpacked", destination, stage / ReplacedFolder, options.accept, undone);
+    }
     // The stage then holds what the destination held, which is worth more than the space it takes.
     if (undone)
         VLDirectory::remove(stage);

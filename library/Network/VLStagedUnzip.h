@@ -11,6 +11,8 @@ struct VLStagedUnzip {
         VLZip::EntryNamer name;
         /// Asked once the files are in the destination; when it answers with a failure they are taken out again.
         std::function<VLZip::Failure()> accept;
+        /// Asked once every file is unpacked whole, before any moves in: it may clear the way into the destination.
+        std::function<void()> prepare;
     };
 
     /// Unzips into the temporary folder, and moves the files into `destination` only when all of them are whole.

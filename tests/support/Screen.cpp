@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace test {
 
@@ -21,8 +22,9 @@ pid_t startServer(int fd) {
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
-        execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0",
-               "800x600x24", nullptr);
+        // Only the core fonts that every X server has, as on a machine with no font packages for X.
+        execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-nolisten", "tcp", "-noreset", "-fp", "built-ins",
+               "-screen", "0", "800x600x24", nullptr);
         _exit(127);
     }
     return server;
@@ -59,11 +61,15 @@ Screen::~Screen() {
 
 void Screen::stop() {
     if (display_)
-        XCloseDisplay(display_);
+        XCloseDisplay(std::exchange(display_, nullptr));
     if (server_ > 0) {
         kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
+        waitpid(std::exchange(server_, -1), nullptr, 0);
     }
+}
+
+void Screen::end() {
+    stop();
 }
 
 std::optional<Screen::WindowId> Screen::awaitWindow(int watched) {

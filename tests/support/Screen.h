@@ -29,6 +29,8 @@ public:
     std::string titleOf(WindowId window);
     /// Closes a window as a window manager's close button does.
     void close(WindowId window);
+    /// Ends the server, as a logout does, under the programs on it.
+    void end();
 
 private:
     void stop();

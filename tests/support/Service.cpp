@@ -193,15 +193,16 @@ void Service::flood(const std::string& prefix, std::size_t bytes) {
     });
 }
 
-void Service::trickle(const std::string& prefix) {
-    state_->addFault(prefix, [state = state_.get()](const Request& request, const Handler& api) {
+void Service::trickle(const std::string& prefix, std::size_t bytes) {
+    state_->addFault(prefix, [state = state_.get(), bytes](const Request& request, const Handler& api) {
         Reply reply = api(request);
-        reply.sender = [state, first = state->countNudges()](std::string_view body, const Reply::Write& write) {
-            for (std::size_t sent = 0; sent < body.size(); ++sent) {
-                if (!write(body.substr(sent, 1)))
+        reply.sender = [state, bytes, first = state->countNudges()](std::string_view body, const Reply::Write& write) {
+            int pieces = 0;
+            for (std::size_t sent = 0; sent < body.size(); sent += bytes) {
+                if (!write(body.substr(sent, bytes)))
                     return false;
-                if (!state->awaitNudges(first + static_cast<int>(sent) + 1))
-                    return write(body.substr(sent + 1));
+                if (!state->awaitNudges(first + ++pieces))
+                    return write(body.substr(std::min(sent + bytes, body.size())));
             }
             return true;
         };

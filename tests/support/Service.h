@@ -49,8 +49,8 @@ public:
     void cutShort(const std::string& prefix);
     /// Answers with `bytes` spaces, sent in chunks without saying first how many.
     void flood(const std::string& prefix, std::size_t bytes);
-    /// Sends the answer one byte at a time: the first at once, and each other once one more `nudge` has come.
-    void trickle(const std::string& prefix);
+    /// Sends the answer `bytes` at a time: the first at once, and each other once one more `nudge` has come.
+    void trickle(const std::string& prefix, std::size_t bytes = 1);
     /// Lets every trickling answer send its next byte.
     void nudge();
     /// Ends all of the above and lets stalled answers go on.

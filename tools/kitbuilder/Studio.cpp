@@ -1,9 +1,13 @@
 #include "Studio.h"
 
+#include "Audio/VLSynthItem.h"
+
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace kitbuilder {
@@ -29,7 +33,13 @@ public:
         fluid_settings_setint(settings_.get(), "synth.lock-memory", 0);
         fluid_settings_setint(settings_.get(), "synth.chorus.active", 0);
         fluid_settings_setnum(settings_.get(), "synth.reverb.room-size", 0.45);
-        synth_.reset(new_fluid_synth(settings_.get()));
+        {
+            // The first synth sets up the library's default modulators, which one made at the same time on another
+            // thread would take half made: its song would sound otherwise, and differ from build to build.
+            static std::mutex creation;
+            const std::scoped_lock lock(creation);
+            synth_.reset(new_fluid_synth(settings_.get()));
+        }
         font_ = fluid_synth_sfload(synth_.get(), soundFont.c_str(), 0);
         if (font_ == FLUID_FAILED)
             throw std::runtime_error(soundFont + ": the sound font cannot be loaded");
@@ -127,8 +137,17 @@ Sound mixDown(const Song& song, const std::vector<Sound>& sounds) {
 Recording record(const Song& song, const std::string& soundFont) {
     Synth synth(soundFont);
     Recording recording;
-    for (const Pad& pad : song.pads)
+    std::int64_t samples = 0;
+    for (const Pad& pad : song.pads) {
         recording.pads.push_back(recordPad(synth, song, pad));
+        // As the app holds them in memory: every channel of every frame.
+        const auto padSamples = static_cast<std::int64_t>(recording.pads.back().frames.size() * Sound::Frame().size());
+        if (padSamples > VLSynthItem::MaxSamples)
+            throw std::runtime_error(song.title + ": the pad " + pad.name + " is longer than the app plays");
+        samples += padSamples;
+    }
+    if (samples > VLSynthItem::MaxKitSamples)
+        throw std::runtime_error(song.title + ": the pads together are longer than the app holds");
     recording.mix = mixDown(song, recording.pads);
 
     const float gain =

@@ -45,6 +45,9 @@ public:
     void playRange(VLKitEditorPadComponent* cell);
     void setLooping(bool looping);
     void updateWaveform();
+    /// Every cut is kept in its pad as it is made, so that leaving the editor has nothing to save or to throw away.
+    void showDiscardOrSaveAlert() {}
+    void saveEdition() {}
 
 protected:
     void onConstruct() override;

@@ -29,8 +29,9 @@ constexpr float FillDelay = 0.1f;
 constexpr float PreviewDelay = 2.5f;
 constexpr int TempoChunks = 2;
 constexpr float MessageDelay = 1.2f;
-/// Room for the arrow of the bubble above its button.
-constexpr float MessageLift = -24;
+constexpr float MessageHeight = 132;
+/// After the message, before the buttons under it answer.
+constexpr float ButtonsDelay = 1.5f;
 
 constexpr const char* StarPages[] = {"zero", "one", "two", "three"};
 
@@ -177,6 +178,8 @@ void VLLessonFeedbackComponent::loadFillSound(const std::string& message) {
 void VLLessonFeedbackComponent::reveal(const std::string& message) {
     const float precision = showing_.precision;
     const float fillTime = FullFillTime * precision;
+    // Until the result has been told, so that the taps meant for a run's last beats do not skip it.
+    setButtonsTouchable(false);
     if (isOnStage() && precision > 0)
         fillSound_->play();
     ui::Tween::to(0, precision, fillTime)
@@ -210,13 +213,21 @@ std::string VLLessonFeedbackComponent::showPopUpMessageFor(const KRVKitLesson& k
 
 void VLLessonFeedbackComponent::showPopUpMessage(const std::string& message, float delay) {
     scheduler_.schedule("show message", delay, [this, message] {
+        scheduler_.schedule("enable_buttons", ButtonsDelay, [this] { setButtonsTouchable(true); });
         if (!isOnFirstPage() || !getParent())
             return;
         const bool success = getController("elements")->getSelectedPage() == "success";
+        ui::Object* button = success ? mainButton_ : retryButton_;
         popUp_ = KRVFairyUtils::createPopUp(this);
+        popUp_->setHeight(MessageHeight);
         popUp_->setText(message);
-        popUp_->highlightHorizontallyCentered(success ? mainButton_ : retryButton_, true, MessageLift);
+        popUp_->highlight(button, true, 0, -button->getWidth() / 2);
     });
+}
+
+void VLLessonFeedbackComponent::setButtonsTouchable(bool touchable) {
+    for (ui::Object* button : {mainButton_, retryButton_})
+        button->setTouchable(touchable);
 }
 
 // The ways on

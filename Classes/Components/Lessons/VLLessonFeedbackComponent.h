@@ -70,7 +70,8 @@ public:
     /// The localized words for a result.
     std::string showPopUpMessageFor(const KRVKitLesson& kitLesson, unsigned lessonIndex, float precision,
                                     float previousBest);
-    /// Shows `message` over the main button after `delay` seconds.
+    /// Shows `message` at the main button, or at the retry button after a failure, after `delay` seconds; both
+    /// buttons answer taps again 1.5 s after that.
     void showPopUpMessage(const std::string& message, float delay);
 
 protected:
@@ -85,6 +86,7 @@ private:
     void loadFillSound(const std::string& message);
     void reveal(const std::string& message);
     void showPercent(float precision);
+    void setButtonsTouchable(bool touchable);
 
     void leaveBy(Handler handler);
     void onMainButton();

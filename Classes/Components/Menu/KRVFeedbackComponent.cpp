@@ -127,10 +127,8 @@ void KRVFeedbackComponent::rate(int score) {
     messageInput_->closeKeyboard();
     emailInput_->closeKeyboard();
     VLLoadComponent::show();
-    VLPadsAppManager* app = VLPadsAppManager::shared();
-    send_.set(app->getApi()->sendFeedback(emailInput_->getText(), messageInput_->getText(),
-                                          [this](bool success) { onSent(success); }));
-    app->userGaveFeedback(true);
+    send_.set(VLPadsAppManager::shared()->getApi()->sendFeedback(emailInput_->getText(), messageInput_->getText(),
+                                                                 [this](bool success) { onSent(success); }));
     reportScore(score);
 }
 
@@ -139,6 +137,8 @@ void KRVFeedbackComponent::onSent(bool success) {
     send_.finish();
     VLLoadComponent::hide();
     if (success) {
+        // Only feedback that arrived spares the player the rate-app prompt.
+        VLPadsAppManager::shared()->userGaveFeedback(true);
         thank();
     } else {
         VLDebug::error(VL_TAG, "Failed to send user feedback", true);

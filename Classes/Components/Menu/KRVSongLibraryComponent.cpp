@@ -30,6 +30,8 @@ void KRVSongLibraryComponent::onEnter() {
     VLFairyComponent::onEnter();
     KRVAnalytics::pageSelected("library");
     categories_ = KRVPadsAppManager::shared()->getDatabase()->getFeedCategories();
+    // Each showing lays the rows out afresh; only while it lasts does a row keep its place as the list reuses it.
+    scrollPositions_.clear();
     rows_.setNumItems(categories_.size());
     setControllerIndex("empty", categories_.empty());
 }

@@ -138,6 +138,8 @@ void KRVSchoolGuides::showLessonBeatGuide() {
         })
         .advanceWhenClicked(ListenLabel, scene_.getView());
     addWaitForPlay("Listen fully");
+    // The modal's "n1" is a loader, which holds no controller: the one picture controller, "celular", is its content's,
+    // and it is set once, by the modal's set-up, to the picture of the right hand.
     addHandsModal("Now play", {"app.fg_tap_purple_pads_right_thumb_play_beat", 1},
                   {"app.fg_tap_purple_pads_right_index_finger_play_beat", 1})
         .onEnter([this] { lessons_.darkenAll(); })

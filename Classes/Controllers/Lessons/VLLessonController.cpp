@@ -259,8 +259,8 @@ ui::Component* VLLessonController::createDecoration(const std::string& item) {
     return component;
 }
 
-std::array<ui::Object*, 2> VLLessonController::getBallImages() const {
-    return {VLFairyUtils::findChild(beatBall_, "n0"), VLFairyUtils::findChild(beatBallShadow_, "n0")};
+ui::Object* VLLessonController::getBallImage() const {
+    return VLFairyUtils::findChild(beatBall_, "n0");
 }
 
 void VLLessonController::setIndicatorActive(bool active) {

@@ -4,7 +4,6 @@
 #include "Models/VLPage.h"
 #include "engine/Ref.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -140,8 +139,8 @@ public:
     ui::Component* getView() const;
     ui::Component* getBeatBall() const { return beatBall_; }
     ui::Component* getBeatBallShadow() const { return beatBallShadow_; }
-    /// What fades when the ball does: its own image and its shadow's.
-    std::array<ui::Object*, 2> getBallImages() const;
+    /// The image that fades the ball in and out; its shadow stays as it is.
+    ui::Object* getBallImage() const;
     ui::Component* getCountdownIndicator() const { return countdownIndicator_; }
     ui::Component* getOverlay() const { return overlay_; }
     VLComponentPool* getImpactPool() const { return impactPool_; }

@@ -94,8 +94,7 @@ void VLLessonListenRuntime::addZoom(float endTime) {
 
 void VLLessonListenRuntime::addCountIn(float introStart) {
     VLSequence intro("introSequence", introStart, 0);
-    for (ui::Object* image : controller_.getBallImages())
-        intro.addPlayable<VLOpacityPlayable>(VLCurve<float>::zero(), image);
+    intro.addPlayable<VLOpacityPlayable>(VLCurve<float>::zero(), controller_.getBallImage());
     timeline_.enqueue(std::move(intro));
 
     ui::Component* indicator = controller_.getCountdownIndicator();
@@ -139,8 +138,7 @@ void VLLessonListenRuntime::restart() {
         timeline_.reset();
         plan_->getGlobalTimeline().reset();
         // Nothing of the last lesson may show in the frames before the sequences begin.
-        for (ui::Object* image : controller_.getBallImages())
-            image->setAlpha(0);
+        controller_.getBallImage()->setAlpha(0);
     } else {
         musicTime_ = MarkerLead - plan_->getBeatDurationInSeconds();
         timeline_.reset(musicTime_);
@@ -157,8 +155,7 @@ void VLLessonListenRuntime::exit() {
     VLLessonRuntime::exit();
     timeline_.reset();
     controller_.getBeatBall()->setScale(1, 1);
-    for (ui::Object* image : controller_.getBallImages())
-        image->setAlpha(1);
+    controller_.getBallImage()->setAlpha(1);
     VLFairyUtils::setControllerIndex(controller_.getCountdownIndicator(), "count", Hidden);
     showFingers(false);
 }

@@ -53,8 +53,7 @@ void VLLessonPlan::createMusicTimeline(VLLessonController& controller) {
     const float duration = getLesson().duration;
 
     VLSequence intro("introSequence", start + VLLessonController::MarkerLead, -beat);
-    for (ui::Object* image : controller.getBallImages())
-        intro.addPlayable<VLOpacityPlayable>(VLCurve<float>::easeInOut(0, 1), image);
+    intro.addPlayable<VLOpacityPlayable>(VLCurve<float>::easeInOut(0, 1), controller.getBallImage());
 
     VLSequence pulse("bpmSequence", meta_.firstStepsTime, duration);
     pulse.addPlayable<VLLoopAnimationPlayable>(beat, controller.getView()->getTransition("bpmSchoolMode"));
@@ -180,6 +179,5 @@ void VLLessonPlan::animateBall(VLLessonController& controller, BallFlight flight
     } else {
         flight.opacity = VLCurve<float>::constant(1);
     }
-    for (ui::Object* image : controller.getBallImages())
-        music.addPlayable<VLOpacityPlayable>(flight.opacity, image, VLFrameTimeType::Time);
+    music.addPlayable<VLOpacityPlayable>(flight.opacity, controller.getBallImage(), VLFrameTimeType::Time);
 }

@@ -90,6 +90,8 @@ bool KRVPadsScene::initWithParams(std::unique_ptr<VLBaseSceneParams>) {
     stylizeButtons();
     VLNotificationManager::shared()->askForPermissionIfNeeded();
     tokens_.listen(kitOpenedEvent, [this](VLPadsKit* kit) { onKitOpened(kit); });
+    // The song that the base opened while it was being built, before anything listened, has been played as well.
+    onKitOpened(KRVPadsAppManager::shared()->getSelectedKit());
     return true;
 }
 
@@ -234,6 +236,8 @@ KRVPadsScene* KRVPadsScene::openMenuOnNextEnter() {
 
 void KRVPadsScene::onEnterTransitionDidFinish() {
     VLPadsScene::onEnterTransitionDidFinish();
+    if (offerUnsavedTake())
+        return;
     if (std::exchange(menuOnNextEnter_, false)) {
         lessonController_->setScalingImmediately(false);
         openMenu(false);

@@ -30,12 +30,15 @@ int VLCricketBufferSource::read(float* frames, int count) {
     if (!samples.allocated || samples.channelCount != info_.channels)
         return 0;
 
-    int written = 0;
-    while (true) {
+    // A pass that ends wraps at once, so that between two reads a loop stands at its start, not at its end.
+    const auto wrap = [this, &samples] {
         if (position_ >= samples.sampleCount && isLooping()) {
             position_ = 0;
             ++currentLoop_;
         }
+    };
+    int written = 0;
+    for (wrap();; wrap()) {
         const int taken = std::min(samples.sampleCount - position_, count - written);
         if (taken <= 0)
             break;

@@ -38,9 +38,9 @@ public:
     bool isLoopReleased() const { return loopReleased_; }
     bool isLooping() const { return !loopReleased_ && info_.repeatsAfter(currentLoop_); }
 
-    /// Begin the fade-in and the fade-out.
+    /// Begin the fade-in and the fade-out. A second fade-out replaces the first, from the level that one has reached.
     void prepareToPlay() { envelope_.noteOn(); }
-    void prepareToStop() { envelope_.noteOff(); }
+    void prepareToStop() { envelope_.releaseAgain(); }
     void applyEnvelopeToBuffer(float* frames, int channels, int count);
 
 private:

@@ -50,14 +50,19 @@ void VLCricketSynthesizerImplementation::loadItem(VLSynthItem* item, std::functi
         loaded(true);
         return;
     }
-    const auto buffer = VLAudioBuffer::create(item->getFilePath(), VLAudioBuffer::ChannelLayout::Interleaved);
+    const auto admit = [budget = budget_](std::int64_t samples) {
+        return samples <= VLSynthItem::MaxSamples ? budget->take(samples) : nullptr;
+    };
+    const auto buffer = VLAudioBuffer::create(item->getFilePath(), VLAudioBuffer::ChannelLayout::Interleaved, admit);
     samplers_[item] = {.buffer = buffer, .loop = item->isLoop()};
     // The completion holds the buffer, so that it runs even when the item is unloaded first.
     buffer->loadAsync(lifetime_.guard([this, item, buffer, loaded = std::move(loaded)](bool success) {
         VLDebug::log(VL_TAG, "Load item result - " + std::to_string(success), true);
         const bool stillWanted = samplerOf(item).buffer == buffer;
-        if (stillWanted && !success)
+        if (stillWanted && !success) {
+            VLDebug::log(VL_TAG, "fail to load: " + item->getFilePath(), true);
             samplers_.erase(item);
+        }
         loaded(stillWanted && success);
     }));
 }
@@ -73,6 +78,8 @@ void VLCricketSynthesizerImplementation::unloadAll() {
     for (const auto& [item, sampler] : samplers_)
         stop(item);
     samplers_.clear();
+    // What still sounds, or still loads, counts against the budget of the sounds that it was loaded with.
+    budget_ = VLSampleBudget::create(VLSynthItem::MaxKitSamples);
     // An idle voice would keep its last buffer in memory until it is used again.
     for (Voice& voice : voices_) {
         if (!voice.player.isPlaying())

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Audio/Cricket/VLCricketBufferPlayer.h"
+#include "Audio/VLSampleBudget.h"
+#include "Audio/VLSynthItem.h"
 #include "Audio/VLSynthesizerImplementation.h"
 #include "Misc/VLLifetime.h"
 
@@ -55,6 +57,7 @@ private:
     void updateAllVoices();
 
     std::unordered_map<VLSynthItem*, Sampler> samplers_;
+    std::shared_ptr<VLSampleBudget> budget_ = VLSampleBudget::create(VLSynthItem::MaxKitSamples);
     std::vector<Voice> voices_;
     VLLifetime lifetime_;
 };

@@ -1,6 +1,7 @@
 #include "Audio/Juce/VLJuceHelper.h"
 
 #include "Audio/Juce/VLMp3AudioFormat.h"
+#include "Audio/Juce/VLSndfileAudioFormat.h"
 #include "Audio/VLAudioBuffer.h"
 #include "engine/FileUtils.h"
 
@@ -115,6 +116,9 @@ bool isWholeMp3(const juce::File& file, juce::int64 length) {
 /// JUCE's readers fill what is missing with silence, so each format needs a check of its own.
 bool isWhole(juce::AudioFormatReader& reader, const juce::File& file) {
     const juce::String& format = reader.getFormatName();
+    // Its length is what the file holds.
+    if (format == VLSndfileAudioFormat::Name)
+        return true;
     if (format == juce::FlacAudioFormat().getFormatName())
         return isWholeFlac(file, reader.lengthInSamples);
     if (format == juce::OggVorbisAudioFormat().getFormatName())
@@ -128,17 +132,49 @@ bool isWhole(juce::AudioFormatReader& reader, const juce::File& file) {
     return reader.input->getPosition() <= file.getSize();
 }
 
+/// Whether a WAV's data is said to go on past the end of the file: a file cut short. A size of 0xFFFFFFFF only says
+/// that the data runs to the end, as a writer that streams leaves it.
+bool isCutShortWav(const juce::File& file) {
+    constexpr juce::uint32 OpenSize = 0xffffffff;
+    juce::FileInputStream stream(file);
+    char head[12] = {};
+    if (!stream.openedOk() || stream.read(head, sizeof head) != sizeof head || std::string_view(head, 4) != "RIFF" ||
+        std::string_view(head + 8, 4) != "WAVE")
+        return false;
+    while (!stream.isExhausted()) {
+        char id[4] = {};
+        if (stream.read(id, sizeof id) != sizeof id)
+            return false;
+        const auto size = static_cast<juce::uint32>(stream.readInt());
+        if (std::string_view(id, 4) == "data")
+            return size != OpenSize && stream.getPosition() + static_cast<juce::int64>(size) > file.getSize();
+        if (!stream.setPosition(stream.getPosition() + size + (size & 1)))
+            return false;
+    }
+    return false;
+}
+
+/// For the encodings and the headers that the plain readers turn down.
+Reader readAnyway(const juce::File& file) {
+    auto stream = isCutShortWav(file) ? nullptr : file.createInputStream();
+    return stream ? keepIfPlausible(VLSndfileAudioFormat().createReaderFor(stream.release(), true), file) : nullptr;
+}
+
 } // namespace
 
 Reader VLJuceHelper::createReaderFor(const std::string& path) {
     const juce::File file = fileToRead(path);
-    return file.existsAsFile() ? keepIfPlausible(Formats().createReaderFor(file), file) : nullptr;
+    if (!file.existsAsFile())
+        return nullptr;
+    Reader reader = keepIfPlausible(Formats().createReaderFor(file), file);
+    return reader ? std::move(reader) : readAnyway(file);
 }
 
 Reader VLJuceHelper::createReaderByContent(const std::string& path) {
     const juce::File file = fileToRead(path);
     auto stream = file.existsAsFile() ? file.createInputStream() : nullptr;
-    return stream ? keepIfPlausible(Formats().createReaderFor(std::move(stream)), file) : nullptr;
+    Reader reader = stream ? keepIfPlausible(Formats().createReaderFor(std::move(stream)), file) : nullptr;
+    return reader || !file.existsAsFile() ? std::move(reader) : readAnyway(file);
 }
 
 Reader VLJuceHelper::createReaderForWholeFile(const std::string& path, std::int64_t maxSamples) {

@@ -16,25 +16,32 @@ bool fitsMidi(const VLSynthItem& item) {
     return item.getPage() >= 1 && item.getPage() <= 16 && item.getNote() >= 0 && item.getNote() <= 127;
 }
 
-VLSamplerSound::Ptr decode(const VLSynthItem& item) {
-    const auto reader =
-        fitsMidi(item) ? VLJuceHelper::createReaderForWholeFile(item.getFilePath(), VLSynthItem::MaxSamples) : nullptr;
-    if (!reader) {
-        VLDebug::log(Tag, "fail to load: " + item.getFilePath(), true);
-        return nullptr;
-    }
-    VLSamplerSound::Ptr sound = new VLSamplerSound(*reader, item.getNote(), item.getPage());
-    sound->looping = item.isLoop();
-    VLDebug::log(Tag, "loaded: " + item.getFilePath(), true);
-    return sound;
-}
-
 } // namespace
 
 struct VLJuceSynthesizerImplementation::Load {
     /// A copy: the caller may destroy its item while the worker runs.
     const VLSynthItem item;
+    const std::shared_ptr<VLSampleBudget> budget;
     VLSamplerSound::Ptr sound;
+    VLSampleBudget::Share share;
+
+    /// On a worker.
+    void decode() {
+        const std::string& path = item.getFilePath();
+        const auto reader =
+            fitsMidi(item) ? VLJuceHelper::createReaderForWholeFile(path, VLSynthItem::MaxSamples) : nullptr;
+        share = reader ? budget->take(reader->lengthInSamples * std::min(reader->numChannels, 2u)) : nullptr;
+        if (!share) {
+            VLDebug::log(Tag,
+                         reader ? "fail to load, since the kit's other sounds fill its memory: " + path
+                                : "fail to load: " + path,
+                         true);
+            return;
+        }
+        sound = new VLSamplerSound(*reader, item.getNote(), item.getPage());
+        sound->looping = item.isLoop();
+        VLDebug::log(Tag, "loaded: " + path, true);
+    }
 };
 
 VLJuceSynthesizerImplementation::VLJuceSynthesizerImplementation(VLJuceEngine& engine) : engine_(engine) {
@@ -69,9 +76,9 @@ void VLJuceSynthesizerImplementation::stop(VLSynthItem* item) {
 void VLJuceSynthesizerImplementation::loadItem(VLSynthItem* item, std::function<void(bool)> loaded) {
     if (!item)
         return;
-    const auto load = std::make_shared<Load>(Load{*item});
+    const auto load = std::make_shared<Load>(Load{*item, budget_});
     loads_.emplace(item, load);
-    engine::TaskPool::shared()->enqueue([load] { load->sound = decode(load->item); },
+    engine::TaskPool::shared()->enqueue([load] { load->decode(); },
                                         lifetime_.guard([this, item, load, loaded = std::move(loaded)] {
                                             const bool success = finishLoad(item, load);
                                             if (loaded)
@@ -86,6 +93,7 @@ bool VLJuceSynthesizerImplementation::finishLoad(VLSynthItem* item, const std::s
     removeSound(item);
     sampler_.addSound(load->sound.get());
     sounds_.emplace(item, std::move(load->sound));
+    shares_.emplace(item, std::move(load->share));
     sampler_.freeUnloaded();
     return true;
 }
@@ -93,6 +101,7 @@ bool VLJuceSynthesizerImplementation::finishLoad(VLSynthItem* item, const std::s
 void VLJuceSynthesizerImplementation::removeSound(VLSynthItem* item) {
     if (auto entry = sounds_.extract(item))
         sampler_.unload(std::move(entry.mapped()));
+    shares_.erase(item);
 }
 
 void VLJuceSynthesizerImplementation::unloadItem(VLSynthItem* item) {
@@ -106,6 +115,8 @@ void VLJuceSynthesizerImplementation::unloadAll() {
     while (!sounds_.empty())
         removeSound(sounds_.begin()->first);
     sampler_.freeUnloaded();
+    // Loads still running count against the budget that they were started with.
+    budget_ = VLSampleBudget::create(VLSynthItem::MaxKitSamples);
 }
 
 VLSamplerSound* VLJuceSynthesizerImplementation::findSound(VLSynthItem* item) const {

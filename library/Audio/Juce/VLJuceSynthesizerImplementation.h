@@ -2,6 +2,8 @@
 
 #include "Audio/Juce/VLNoteCollector.h"
 #include "Audio/Juce/VLSampler.h"
+#include "Audio/VLSampleBudget.h"
+#include "Audio/VLSynthItem.h"
 #include "Audio/VLSynthesizerImplementation.h"
 #include "Misc/VLLifetime.h"
 
@@ -51,5 +53,8 @@ private:
     /// Workers touch neither map: a decoded sound joins the sampler in its load's completion.
     std::unordered_map<VLSynthItem*, VLSamplerSound::Ptr> sounds_;
     std::unordered_multimap<VLSynthItem*, std::shared_ptr<Load>> loads_;
+    /// What the sounds count against, given back as a sound leaves the sampler, a moment before it is freed.
+    std::unordered_map<VLSynthItem*, VLSampleBudget::Share> shares_;
+    std::shared_ptr<VLSampleBudget> budget_ = VLSampleBudget::create(VLSynthItem::MaxKitSamples);
     VLLifetime lifetime_;
 };

@@ -72,6 +72,14 @@ bool VLFetchResponseJSONParser::isIntact(const rapidjson::Value& document) const
                        [this](const rapidjson::Value& kit) { return params_.kits.parser->isKit(kit); });
 }
 
+bool VLFetchResponseJSONParser::hasUsableKit(const rapidjson::Value& document) const {
+    if (!isCatalogue(document))
+        return false;
+    const auto kits = VLJson::getArray(document, params_.kits.key).GetArray();
+    return std::any_of(kits.begin(), kits.end(),
+                       [this](const rapidjson::Value& kit) { return params_.kits.parser->isUsableKit(kit); });
+}
+
 VLFetchResponse* VLFetchResponseJSONParser::parse(const rapidjson::Value& document) const {
     VLDebug::log("FetchJSONParser", "starting parse fetch document");
     VLFetchResponse* response = createObject();

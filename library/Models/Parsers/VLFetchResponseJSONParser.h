@@ -38,6 +38,9 @@ public:
     bool isCatalogue(const rapidjson::Value& document) const;
     /// Whether it is a catalogue whose kit list holds kits alone, as every catalogue that the app writes does.
     bool isIntact(const rapidjson::Value& document) const;
+    /// Whether it is a catalogue with at least one kit that the app can use. One without is no update of the
+    /// catalogue, however new its time stamp.
+    bool hasUsableKit(const rapidjson::Value& document) const;
 
     /// Never null: what is not a fetch document reads as an empty catalogue with time stamp 0. Entries of a table that
     /// are not records of its kind are skipped.

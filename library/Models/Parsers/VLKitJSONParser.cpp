@@ -3,8 +3,21 @@
 #include "Misc/VLJson.h"
 #include "Misc/VLString.h"
 
+namespace {
+
+/// The app's own, in the stored catalogue.
+constexpr auto FolderKey = "folder";
+
+} // namespace
+
 bool VLKitJSONParser::isKit(const rapidjson::Value& value) const {
     return VLJson::hasString(value, "id") && hasNameOrNone(value);
+}
+
+bool VLKitJSONParser::isUsableKit(const rapidjson::Value& value) const {
+    const rapidjson::Value* name = VLJson::find(value, params_.nameKey);
+    return isKit(value) && !VLJson::getBool(value, params_.deletedKey) &&
+           (!name || name->GetStringLength() <= MaxNameBytes);
 }
 
 bool VLKitJSONParser::hasNameOrNone(const rapidjson::Value& value) const {
@@ -20,6 +33,7 @@ VLKit* VLKitJSONParser::parse(const rapidjson::Value& value) const {
     kit->setAuthorName(VLString::mendedUtf8(VLJson::getString(value, params_.authorKey)));
     kit->setMusicName(VLString::mendedUtf8(VLJson::getString(value, params_.musicKey)));
     kit->setIsDeleted(VLJson::getBool(value, params_.deletedKey));
+    kit->setFolder(VLJson::getString(value, FolderKey));
     return kit;
 }
 
@@ -29,6 +43,8 @@ rapidjson::Value VLKitJSONParser::toJson(const VLKit* kit, rapidjson::Document& 
     VLJson::set(document, value, params_.nameKey, kit->getName());
     VLJson::set(document, value, params_.authorKey, kit->getAuthorName());
     VLJson::set(document, value, params_.musicKey, kit->getMusicName());
+    if (!kit->getFolder().empty())
+        VLJson::set(document, value, FolderKey, kit->getFolder());
     return value;
 }
 

@@ -3,6 +3,7 @@
 #include "Models/Parsers/VLJsonParser.h"
 #include "Models/VLKit.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,12 @@ public:
     /// Whether `value` is a kit at all: an object with an id, and a name when it has one. `parse` makes a kit of
     /// anything.
     virtual bool isKit(const rapidjson::Value& value) const;
+    /// Whether `value` is a kit that the app can list and keep: not deleted, and with a name no longer than
+    /// `MaxNameBytes`.
+    bool isUsableKit(const rapidjson::Value& value) const;
+
+    /// Far more than any song's title, and little enough to show, search and store with every save of the catalogue.
+    static constexpr std::size_t MaxNameBytes = 1024;
 
     VLKit* parse(const rapidjson::Value& value) const override;
     rapidjson::Value toJson(const VLKit* kit, rapidjson::Document& document) const override;

@@ -18,29 +18,30 @@ Tracker* Tracker::shared() {
     return &tracker;
 }
 
+// Nothing is sent, so no session ever succeeds; one without a token fails as it would anywhere.
 void Tracker::start(Options options) {
     options_ = options;
     paused_ = false;
-    const bool started = !options.appToken.empty();
-    if (started) {
-        report(std::string("Session started in ") +
-               (options.environment == Environment::Production ? "production" : "the sandbox") +
-               (options.allowIdfaReading ? ", with" : ", without") + " the advertising identifier.");
-    } else {
+    if (options.appToken.empty()) {
         report("No session: the app token is empty.");
+        if (options.onSessionFailure)
+            options.onSessionFailure();
+        return;
     }
-    if (const auto& callback = started ? options.onSessionSuccess : options.onSessionFailure)
-        callback();
+    report(std::string("Set up for ") +
+           (options.environment == Environment::Production ? "production" : "the sandbox") +
+           (options.allowIdfaReading ? ", with" : ", without") +
+           " the advertising identifier. No session is sent: this build reports to nobody.");
 }
 
 void Tracker::pause() {
     if (options_ && !std::exchange(paused_, true))
-        report("Session paused.");
+        report("Paused with the app.");
 }
 
 void Tracker::resume() {
     if (std::exchange(paused_, false))
-        report("Session resumed.");
+        report("Resumed with the app.");
 }
 
 void Tracker::openUrl(const std::string& link) {

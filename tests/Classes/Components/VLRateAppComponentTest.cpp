@@ -83,6 +83,24 @@ TEST_F(RateApp, ANoSendsItsMessageOnce) {
     EXPECT_THAT(app.service->requests(Feedbacks)[0].body, HasSubstr("More cowbell"));
 }
 
+TEST_F(RateApp, AMessageThatDoesNotArriveIsKeptForAnotherTryAndIsNoAnswer) {
+    app.service->answer(Feedbacks, service::InternalError);
+    writeFeedback();
+    ASSERT_TRUE(app.stepUntil(
+        [] { return testing::Value(Ui::showingTexts(), Contains("Check your internet connection and try again.")); }));
+    EXPECT_FALSE(VLLoadComponent::isUp());
+    EXPECT_FALSE(manager->hasUserFeedback());
+    app.pressBack();
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(Ui::text("modal.inputMessage"), "More cowbell");
+
+    app.service->recover();
+    Ui::tap("modal.btnSend");
+    ASSERT_TRUE(app.stepUntil([] { return !isOpen(); }));
+    EXPECT_TRUE(manager->hasUserFeedback());
+    EXPECT_EQ(app.service->requests(Feedbacks).size(), 2u);
+}
+
 TEST_F(RateApp, ClosedWhileItSendsItLeavesNoOverlayBehind) {
     app.service->stall(Feedbacks);
     writeFeedback();

@@ -51,20 +51,34 @@ TEST_F(Api, AReplyPastTheMostOfItsKindIsStoppedWithAClearError) {
 
     // A catalogue may be larger than the other replies.
     service_.answer("/api/fetch", service::Ok,
-                    R"({"kits": [], "detailTimestamp": 5)" + std::string(VLTransferLimits::Reply, ' ') + "}");
+                    R"({"kits": [{"id": 1}], "detailTimestamp": 5)" + std::string(VLTransferLimits::Reply, ' ') + "}");
     const auto whole = await<engine::RefPtr<VLFetchResponse>>([&](auto done) { api()->fetchKits(0, done); });
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(whole->fetchTimestamp, 5);
 }
 
 TEST_F(Api, AReplyThatIsNoCatalogueIsAFailedFetch) {
-    for (const char* reply : {"[]", "null", "42", R"("kits")", R"({"kits": "x", "detailTimestamp": 300})",
-                              R"({"kitr": [], "detailTimestamp": 300})", R"({"kits": [], "detailTimestamp": "300"})",
-                              R"({"kits": [], "categories": {}, "detailTimestamp": 300})"}) {
+    for (const char* reply :
+         {"[]", "null", "42", R"("kits")", R"({"kits": "x", "detailTimestamp": 300})",
+          R"({"kitr": [], "detailTimestamp": 300})", R"({"kits": [], "detailTimestamp": "300"})",
+          R"({"kits": [], "categories": {}, "detailTimestamp": 300})",
+          // Catalogues with no kit to use.
+          R"({"kits": [], "detailTimestamp": 300})", R"({"kits": [null, 1, "x", [], {}], "detailTimestamp": 5})",
+          R"({"kits": [{"id": 4, "name": "Gone", "deleted": true}], "detailTimestamp": 300})"}) {
         service_.answer("/api/fetch", service::Ok, reply);
         EXPECT_EQ(await<engine::RefPtr<VLFetchResponse>>([&](auto done) { api()->fetchKits(0, done); }), nullptr)
             << reply;
     }
+    const std::string longName(20 << 20, 'n');
+    service_.answer("/api/fetch", service::Ok,
+                    R"({"kits": [{"id": 4, "name": ")" + longName + R"("}], "detailTimestamp": 5})");
+    EXPECT_EQ(await<engine::RefPtr<VLFetchResponse>>([&](auto done) { api()->fetchKits(0, done); }), nullptr);
+
+    // At the time stamp asked with, nothing has changed.
+    service_.answer("/api/fetch", service::Ok, R"({"kits": [], "detailTimestamp": 300})");
+    const auto unchanged = await<engine::RefPtr<VLFetchResponse>>([&](auto done) { api()->fetchKits(300, done); });
+    ASSERT_NE(unchanged, nullptr);
+    EXPECT_EQ(unchanged->fetchTimestamp, 300);
 }
 
 TEST_F(Api, AnUploadedKitCanBeFoundAndDownloadedAndIsNotSentTwice) {

@@ -166,6 +166,29 @@ TEST_F(Files, ASongDownloadedUnderItsNameBeforeItsNamesakeCameKeepsItsFolder) {
     EXPECT_EQ(paths()->getKitPath(kit("1")), engine.path("Street Beat/"));
 }
 
+TEST_F(Files, ADownloadedSongKeepsItsFolderWhateverComesAfter) {
+    // As an older build left it: no folder in the catalogue, and the song in the folder of its name.
+    write(engine.path("krv.db"),
+          R"({"detailTimestamp": 200, "kits": [{"id": 1, "name": "Street Beat"}, {"id": 30, "name": "Low Tide"}]})");
+    write(engine.path("Low Tide/Sounds/Low Tide.txt"), PadsData);
+    write(engine.path("Low Tide/Sounds/pad1_p.ogg"), kick_);
+    // An elder namesake, and a service that would name a folder.
+    publish(R"({"detailTimestamp": 300, "kits": [{"id": 20, "name": "Low Tide"},
+               {"id": 21, "name": "Other", "folder": "Street Beat"}]})");
+    start();
+    ASSERT_TRUE(engine.stepUntil([&] { return catalogueUpdates_ == 1; }));
+    service_.answer("/api/fetch", service::InternalError);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(paths()->getKitPath(kit("30")), engine.path("Low Tide/"));
+        EXPECT_TRUE(kit("30")->isDownloaded());
+        EXPECT_THAT(paths()->getKitPath(kit("20")), StartsWith(engine.path("renamed-")));
+        EXPECT_FALSE(kit("20")->isDownloaded());
+        EXPECT_EQ(paths()->getKitPath(kit("21")), engine.path("Other/"));
+        start();
+    }
+}
+
 TEST_F(Files, ASongWhoseNameIsNotUtf8IsShownAndUnpackedUnderItsMendedName) {
     merge("{\"detailTimestamp\": 200, \"kits\": [{\"id\": 40, \"name\": \"Night \xff Ferry\"}]}");
     app_->saveDatabase();

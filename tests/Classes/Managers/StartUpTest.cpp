@@ -99,6 +99,27 @@ TEST_F(StartUp, MergesTheServersCatalogueAndKeepsEverythingOverARestart) {
     EXPECT_TRUE(db()->getUserKit("u-1")->isDownloaded());
 }
 
+TEST_F(StartUp, AReplyWithNoKitToUseLeavesTheStoredCatalogueAsItWas) {
+    publish(R"({"detailTimestamp": 200, "kits": [{"id": 2, "name": "Night Drive"}, {"id": 3, "name": "Low Tide"}]})");
+    start();
+    ASSERT_TRUE(engine.stepUntil([&] { return catalogueUpdates_ == 1; }));
+    const std::string stored = VLFile::readString(engine.path("krv.db"));
+
+    publish(R"({"detailTimestamp": 5, "kits": [null, 1, "x", [], {}]})");
+    for (int run = 0; run < 2; ++run) {
+        start();
+        const auto refused = [&] {
+            return std::ranges::count_if(
+                log(), [](const std::string& line) { return line.find("holds no kit to use") != std::string::npos; });
+        };
+        ASSERT_TRUE(engine.stepUntil([&] { return refused() == run + 1; }));
+        EXPECT_EQ(VLFile::readString(engine.path("krv.db")), stored);
+        EXPECT_EQ(db()->getFetchTimestamp(), 200);
+        EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2", "3"));
+    }
+    EXPECT_EQ(catalogueUpdates_, 1);
+}
+
 TEST_F(StartUp, OnlyANewerShippedCatalogueReplacesTheStoredOneAndTheFavouritesStay) {
     start();
     app_->favoriteKit(kit("2"));
@@ -144,7 +165,6 @@ TEST_F(StartUp, ADamagedStoredCatalogueIsKeptAsideForTheShippedOneUntilTheServic
         R"({"detailTimestamp": 900, "kitr": [{"id": 1, "name": "Street Beat"}, {"id": 2, "name": "Night Drive"}]})",
         R"({"detailTimestamp": 900, "kits": [{"id": "1", "name": "Street Beat"}, {"id": 2, "name": "Night Drive"}]})",
         R"({"detailTimestamp": 900, "kits": [{"id": 1, "name": 1}, {"id": 2, "name": ["Night Drive"]}]})",
-        "{\"detailTimestamp\": 900, \"kits\": [{\"id\": 1, \"name\": \"Street \xff Beat\"}, {\"id\": 2}]}",
         R"({"detailTimestamp": 900, "kits": [null, 1, "x", [], {}, {"id": 1, "name": "Street Beat"}]})",
         R"({"detailTimestamp": "900", "kits": [{"id": 1, "name": "Street Beat"}]})",
     };
@@ -178,6 +198,44 @@ TEST_F(StartUp, ADamagedStoredCatalogueIsKeptAsideForTheShippedOneUntilTheServic
     EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2"));
 }
 
+TEST_F(StartUp, AStoredNameThatIsNotUtf8IsMendedAndItsSongKeepsItsFolder) {
+    // As an older build stored it, with the song in the folder of the name as the service sent it.
+    write(engine.path("krv.db"), "{\"detailTimestamp\": 900, \"kits\": [{\"id\": 1, \"name\": \"Street Beat\"}, "
+                                 "{\"id\": 40, \"name\": \"Night \xff Ferry\"}]}");
+    write(engine.path("Night \xff Ferry/Sounds/Night \xff Ferry.txt"), PadsData);
+    write(engine.path("Night \xff Ferry/Sounds/pad1_p.ogg"), kick_);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        start();
+        EXPECT_EQ(db()->getFetchTimestamp(), 900);
+        EXPECT_FALSE(VLFile::exists(engine.path("krv.db.unreadable")));
+        EXPECT_EQ(kit("40")->getName(), "Night \uFFFD Ferry");
+        EXPECT_EQ(paths()->getKitPath(kit("40")), engine.path("Night \xff Ferry/"));
+        EXPECT_TRUE(kit("40")->isDownloaded());
+    }
+}
+
+TEST_F(StartUp, ADamagedStoredCatalogueThatCannotBeKeptAsideIsNeverSavedOver) {
+    const std::string damaged = R"({"detailTimestamp": 900, "kits": "nope"})";
+    write(engine.path("krv.db"), damaged);
+    // Every name that it could be kept under is taken.
+    std::filesystem::create_directory(engine.path("krv.db.unreadable"));
+    for (int number = 2; number < 1000; ++number)
+        std::filesystem::create_directory(engine.path("krv.db.unreadable-" + std::to_string(number)));
+    publish(R"({"detailTimestamp": 200, "kits": [{"id": 3, "name": "Low Tide"}]})");
+    start();
+    ASSERT_TRUE(engine.stepUntil([&] { return catalogueUpdates_ == 1; }));
+    EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2", "3"));
+    EXPECT_EQ(VLFile::readString(engine.path("krv.db")), damaged);
+
+    // Each save tries again.
+    std::filesystem::remove(engine.path("krv.db.unreadable-999"));
+    app_->saveDatabase();
+    EXPECT_EQ(VLFile::readString(engine.path("krv.db.unreadable-999")), damaged);
+    start();
+    EXPECT_EQ(db()->getFetchTimestamp(), 200);
+}
+
 TEST_F(StartUp, GoesOnOverDamagedFiles) {
     write(engine.path("krv.db"), R"({"kits": [{"id")");
     write(engine.path("krv_user_kits.db"), R"({"result": [7, null, {"key": "u-1"}]})");
@@ -187,6 +245,20 @@ TEST_F(StartUp, GoesOnOverDamagedFiles) {
     EXPECT_THAT(ids(db()->getKits()), UnorderedElementsAre("1", "2"));
     EXPECT_THAT(ids(db()->getUserKits()), ElementsAre("u-1"));
     EXPECT_THAT(app_->getRecentKits(), ElementsAre("2"));
+}
+
+TEST_F(StartUp, AUserKitInAFolderNamedAsASongsInOtherLettersTakesOnlyItsOwnFiles) {
+    start();
+    write(engine.path("night drive/night drive.txt"), PadsData);
+    write(engine.path("night drive/pad1_p.ogg"), "kick");
+    // What a file system that ignores letter case shows there of the song "Night Drive".
+    write(engine.path("night drive/Sounds/Night Drive.txt"), PadsData);
+    write(engine.path("krv_user_kits.db"), R"({"result": [{"key": "night drive"}]})");
+    start();
+    VLUserKit* own = db()->getUserKit("night drive");
+    ASSERT_TRUE(own && own->isDownloaded());
+    EXPECT_EQ(VLFile::readString(app_->getFileManager()->getSoundFiles(own).at(0)->getFilePath()), "kick");
+    EXPECT_EQ(VLFile::readString(engine.path("night drive/Sounds/Night Drive.txt")), PadsData);
 }
 
 TEST_F(StartUp, UserKitsStoredBesideTheCatalogueKitsMoveToFoldersOfTheirOwn) {
@@ -281,6 +353,19 @@ TEST_F(StartUp, AKitWhosePadsFileIsDamagedIsNotDownloadedAndTheDefaultKitIsInsta
     EXPECT_TRUE(app_->confirmDownloaded(kit("1")));
     EXPECT_EQ(VLFile::readString(paths()->getDataJsonPath(kit("1"))), PadsData);
     EXPECT_FALSE(app_->confirmDownloaded(kit("2")));
+}
+
+TEST_F(StartUp, AKitIsUnpackedWithThePadsWhoseSoundsDoNotDecodeAndTheLogNamesThem) {
+    start();
+    merge(R"({"detailTimestamp": 200, "kits": [{"id": 5, "name": "Low Tide"}]})");
+    const std::string pads = R"({"preset": "p", "groups": {"pad1": 1, "pad2": 1}, "behaviour": {"pad1": 200,
+                                 "pad2": 200}})";
+    shipArchive("low_tide.zip",
+                {{"Sounds/Low Tide.txt", pads}, {"Sounds/pad1_p.ogg", kick_}, {"Sounds/pad2_p.ogg", "?"}});
+    ASSERT_TRUE(app_->unpackKit(kit("5"), "initial/krv/low_tide.zip"));
+    EXPECT_EQ(VLFile::readString(paths()->getSoundPath(kit("5"), 0, "p")), kick_);
+    EXPECT_THAT(log(), testing::Contains(testing::AllOf(testing::HasSubstr("cannot be played"),
+                                                        testing::HasSubstr(paths()->getSoundPath(kit("5"), 1, "p")))));
 }
 
 TEST_F(StartUp, AKitOfAnyNameIsUnpackedUnderNamesOfItsOwnThatLastOverARestart) {

@@ -154,6 +154,27 @@ private:
     std::atomic<std::int64_t> frames_{0};
 };
 
+/// When something done on the test's thread took effect, in frames that the device had rendered: somewhere from the
+/// first to the last, however long a loaded machine kept the thread waiting while the device rendered on.
+struct Span {
+    std::int64_t first;
+    std::int64_t last;
+
+    /// How long after `earlier` this may have been.
+    Span operator-(const Span& earlier) const { return {first - earlier.last, last - earlier.first}; }
+};
+
+/// A sound begins in the block after the one that was rendering when it was asked for, and up to a block into it.
+constexpr int Block = 128;
+constexpr int Slack = 2 * Block;
+
+testing::AssertionResult isWithin(std::int64_t frames, Span span) {
+    if (frames >= span.first - Slack && frames <= span.last + Slack)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << frames << " is not from " << span.first << " to " << span.last
+                                       << ", give or take " << Slack;
+}
+
 /// Steps the app's frames as the device renders, so that the app's clock and the device's go together.
 class Pace {
 public:
@@ -164,6 +185,13 @@ public:
 
     /// Frames of the app since the pace began, in sample frames.
     std::int64_t now() const { return steps_ * FrameFrames; }
+    /// Does `action` on the test's thread, and says when it took effect at the device.
+    template <typename Action>
+    Span during(Action action) {
+        const std::int64_t first = rendered();
+        action();
+        return {first, rendered()};
+    }
 
     /// Steps the frames that fell due while the test was busy elsewhere.
     void catchUp() {
@@ -188,6 +216,8 @@ public:
     }
 
 private:
+    std::int64_t rendered() const { return rendered_.count() - origin_; }
+
     test::App& app_;
     RenderedFrames rendered_;
     std::int64_t origin_;
@@ -245,21 +275,20 @@ TEST(SoundServer, ATakeKeepsItsClockThroughAnOutageAndHoldsOnlyWhatWasPlayed) {
     auto& pads = *KRVPadsScene::shared();
 
     ASSERT_TRUE(pace.keep(0.5));
-    Ui::tap("navigationBar.btnRecorder");
-    const std::int64_t started = pace.now();
+    const std::int64_t shownFrom = pace.now();
+    const Span started = pace.during([] { Ui::tap("navigationBar.btnRecorder"); });
     ASSERT_TRUE(pace.keep(0.5));
     ASSERT_TRUE(pads.isRecording());
-    std::array<std::int64_t, 3> played{};
+    std::array<Span, 3> played{};
+    const auto tapKick = [&pads] { Ui::tap(*pads.getPad(Kick)); };
 
-    played[0] = pace.now();
-    Ui::tap(*pads.getPad(Kick));
+    played[0] = pace.during(tapKick);
     ASSERT_TRUE(pace.keep(1.5));
 
     server.kill();
     // The connection renders by itself while the server is gone, or the pace stops here.
     ASSERT_TRUE(pace.keep(0.5));
-    played[1] = pace.now();
-    Ui::tap(*pads.getPad(Kick));
+    played[1] = pace.during(tapKick);
     ASSERT_TRUE(pace.keep(1.5));
 
     server.start();
@@ -267,17 +296,15 @@ TEST(SoundServer, ATakeKeepsItsClockThroughAnOutageAndHoldsOnlyWhatWasPlayed) {
         ASSERT_TRUE(pace.keep(0.05));
     ASSERT_TRUE(server.hasPlayer());
     ASSERT_TRUE(pace.keep(0.5));
-    played[2] = pace.now();
-    Ui::tap(*pads.getPad(Kick));
+    played[2] = pace.during(tapKick);
     ASSERT_TRUE(pace.keep(1.5));
 
     // The recorder's own clock, as it shows it, has gone on with the device's through the outage.
-    const std::int64_t stopped = pace.now();
-    const float shown = static_cast<float>(stopped - started) / 48000;
+    const float shown = static_cast<float>(pace.now() - shownFrom) / 48000;
     EXPECT_THAT(Ui::text("navigationBar.btnRecorder.titleRec"),
                 testing::AnyOf(VLDateTimeFormatter::fromMillis(shown - test::Engine::FrameTime / 2),
                                VLDateTimeFormatter::fromMillis(shown + test::Engine::FrameTime / 2)));
-    Ui::tap("navigationBar.btnRecorder");
+    const Span stopped = pace.during([] { Ui::tap("navigationBar.btnRecorder"); });
     ASSERT_TRUE(app.stepUntil(
         [] { return dynamic_cast<VLSaveRecordScene*>(VLBaseScene::running()) && !VLLoadComponent::isUp(); }));
     Ui::tap("btnSave");
@@ -290,39 +317,30 @@ TEST(SoundServer, ATakeKeepsItsClockThroughAnOutageAndHoldsOnlyWhatWasPlayed) {
     const Clip take = Clip::read(saved);
     ASSERT_GT(take.frames(), 0) << saved;
 
-    // A tap lands at the device's frame when the engine thread gets to it, and a loaded machine may keep that thread
-    // waiting while the device renders on; a stopped clock or a lost outage would be off by the outage's half second.
-    constexpr int Block = 128;
-    constexpr int Slack = 20 * Block;
-    EXPECT_NEAR(take.frames(), stopped - started, Slack);
+    // A stopped clock or a lost outage would be off by half a second.
+    EXPECT_TRUE(isWithin(take.frames(), stopped - started));
 
     // Each kick where it was played, and each one whole: the same sound, with silence between them.
     std::array<int, 3> onsets{};
-    onsets[0] = take.onset(Audible);
-    ASSERT_GE(onsets[0], 0);
-    for (int index = 1; index < 3; ++index) {
-        const int expected = onsets[0] + static_cast<int>(played[static_cast<std::size_t>(index)] - played[0]);
-        onsets[static_cast<std::size_t>(index)] = onsetFrom(take, expected - 24000, Audible);
-        ASSERT_GE(onsets[static_cast<std::size_t>(index)], 0) << index;
+    for (std::size_t index = 0; index < 3; ++index) {
+        const int from = static_cast<int>((played[index] - started).first) - Slack;
+        onsets[index] = onsetFrom(take, std::max(from, 0), Audible);
+        EXPECT_TRUE(isWithin(onsets[index], played[index] - started)) << index;
+        ASSERT_GE(onsets[index], 0) << index;
     }
-    // Each where it was played, with the same slack as the take's ends.
-    EXPECT_NEAR(onsets[0], played[0] - started, Slack);
-    for (int index = 1; index < 3; ++index)
-        EXPECT_NEAR(onsets[static_cast<std::size_t>(index)] - onsets[0],
-                    played[static_cast<std::size_t>(index)] - played[0], Slack)
-            << index;
     EXPECT_TRUE(take.slice(0, onsets[0] - 64).isSilent());
     const Clip kick = take.slice(onsets[0] - 64, onsets[1] - onsets[0]);
-    const int sounding = kick.ending();
+    // As long as the channel that rings the longer.
+    const int sounding = std::max(kick.ending(), kick.rightChannel().ending());
     ASSERT_LT(sounding, onsets[1] - onsets[0] - 24000) << "the kick rings into the next";
     for (std::size_t index = 0; index < 3; ++index) {
         const int next = index + 1 < onsets.size() ? onsets[index + 1] - 64 : take.frames();
         const Clip heard = take.slice(onsets[index] - 64, next - (onsets[index] - 64));
         ASSERT_GE(heard.frames(), sounding) << index;
         float difference = 0;
-        for (int frame = 0; frame < sounding; ++frame)
-            difference = std::max(difference, std::abs(heard.left[static_cast<std::size_t>(frame)] -
-                                                       kick.left[static_cast<std::size_t>(frame)]));
+        for (std::size_t frame = 0; frame < static_cast<std::size_t>(sounding); ++frame)
+            difference = std::max({difference, std::abs(heard.left[frame] - kick.left[frame]),
+                                   std::abs(heard.right[frame] - kick.right[frame])});
         EXPECT_LT(difference, 1e-3f) << index;
         EXPECT_TRUE(heard.slice(sounding).isSilent()) << index;
     }

@@ -137,6 +137,8 @@ VLSaveRecordScene* loadedSaveScene() {
 void goRecord(App& app, int number) {
     // A kill between the audio and its description leaves the audio, which the app would ask to replace.
     VLFile::remove(app.path("Recordings/" + takeName(number) + ".flac"));
+    // A take that an earlier life left unsaved would be offered in place of a new one: the player lets it go.
+    VLFile::remove(app.path("TempFiles/recordTemp.flac"));
     app.goToPads();
     app.advance(1);
 }

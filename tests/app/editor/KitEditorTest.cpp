@@ -180,6 +180,15 @@ TEST_F(KitEditor, TheTrimEditorRefusesLongCutsAndItsTrashLeavesTheKit) {
     editor.select(1);
     editor.cut(0.5f, 0.52f, Editor::Blue);
     EXPECT_EQ(editor.pad(1)->getBehaviour(), VLPad::Behaviour::Loop);
+    // The cuts are the pads' already: asking to save or discard them changes nothing and asks nothing.
+    auto& trim = *editor.scene().getChild<VLFileEditorComponent>("menu.compEditSound");
+    const VLWaveformRange* cut = editor.pad(1)->getRange();
+    const auto shown = Ui::showingTexts();
+    trim.showDiscardOrSaveAlert();
+    trim.saveEdition();
+    app.advance(0.5f);
+    EXPECT_EQ(editor.pad(1)->getRange(), cut);
+    EXPECT_EQ(Ui::showingTexts(), shown);
     editor.tap(Trim + "btnBackFiles");
     EXPECT_FALSE(editor.scene().cell(5).isUnvailable());
 

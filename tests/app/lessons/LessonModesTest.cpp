@@ -40,6 +40,13 @@ TEST_F(LessonTest, ListenCountsInPlaysByItselfAndFlowsIntoPlay) {
     for (const auto& [time, page] : {std::pair{-1.9f, 2}, {-1.4f, 1}, {-0.9f, 0}, {-0.4f, 3}}) {
         player.advanceTo(time);
         EXPECT_EQ(pageOf(*controller().getCountdownIndicator(), "count"), page) << time;
+        if (page == 0) {
+            // The ball fades in over the count-in, above a shadow that is there all along.
+            const float ball = VLFairyUtils::findChild(controller().getBeatBall(), "n0")->getAlpha();
+            EXPECT_GT(ball, 0);
+            EXPECT_LT(ball, 1);
+            EXPECT_EQ(VLFairyUtils::findChild(controller().getBeatBallShadow(), "n0")->getAlpha(), 1);
+        }
     }
 
     // The ball and the one finger that is used are on the pad when it sounds.

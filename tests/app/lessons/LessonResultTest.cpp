@@ -22,6 +22,7 @@ protected:
     VLLessonFeedbackComponent& watch(VLLessonFeedbackComponent& panel) {
         EXPECT_TRUE(app.stepUntil([&] { return pageOf(*panel.findChild<ui::Component>("porcent"), "animBest") != 0; }));
         app.advance(1.5f);
+        EXPECT_TRUE(app.stepUntil([&] { return panel.findChild("btn02")->isTouchable(); }));
         return panel;
     }
 
@@ -99,6 +100,23 @@ TEST_F(LessonResultTest, LeavingBeforeThePanelHasSpokenIsSafe) {
     Ui::tap("lessonResult.btn01");
     player.awaitLesson(1);
     player.listen();
+    EXPECT_EQ(Ui::find("lessonResult"), nullptr);
+}
+
+TEST_F(LessonResultTest, TheButtonsAnswerOnceTheResultHasBeenTold) {
+    openBeat();
+    player.listen();
+    auto& panel = player.play();
+    ASSERT_TRUE(app.stepUntil([] { return Ui::text("lessonResult.porcent.titlePercent") != "0%"; }));
+    for (const char* button : {"lessonResult.btn01", "lessonResult.btn02"})
+        Ui::tap(button);
+    app.step();
+    EXPECT_EQ(Ui::find("lessonResult"), &panel);
+    EXPECT_TRUE(controller().isIdle());
+
+    watch(panel);
+    Ui::tap("lessonResult.btn01");
+    player.awaitLesson(1);
     EXPECT_EQ(Ui::find("lessonResult"), nullptr);
 }
 

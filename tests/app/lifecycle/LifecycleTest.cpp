@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -191,6 +192,34 @@ TEST(Program, EndsCleanlyOnTheSignalsThatAskItTo) {
     }
 }
 
+TEST(Program, EndsCleanlyWhenItsDisplayGoes) {
+    test::Screen screen;
+    const test::TempFolder folder;
+    FILE* program = popen(("exec 2>&1; cd " + folder.path() + " && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" +
+                           screen.name() + ' ' + Korvo + " --verbose --data-dir data")
+                              .c_str(),
+                          "r");
+    std::string output;
+    char line[4096];
+    while (std::fgets(line, sizeof line, program)) {
+        output += line;
+        if (std::string_view(line).find("applicationDidFinishLaunching") != std::string_view::npos &&
+            std::string_view(line).find("END") != std::string_view::npos)
+            break;
+    }
+    screen.end();
+    while (std::fgets(line, sizeof line, program))
+        output += line;
+    const int status = pclose(program);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    const std::string log = VLFile::readString(folder.path("data/logs/korvo.log"));
+    const std::size_t background = log.find("applicationDidEnterBackground");
+    ASSERT_NE(background, std::string::npos) << output;
+    EXPECT_NE(log.find("~VLBaseScene", background), std::string::npos);
+    EXPECT_TRUE(log.ends_with("| END\n"));
+    EXPECT_TRUE(VLFile::exists(folder.path("data/user_data.dat")));
+}
+
 TEST(Program, LeavesAFolderInUseToTheCopyThatHasIt) {
     const test::TempFolder folder;
     // What the first copy may be writing: a second start that went on would remove both.
@@ -241,4 +270,14 @@ TEST(Program, ShowsWhyItCouldNotStartInAMessageWindowToo) {
         EXPECT_THAT(output, testing::StartsWith("korvo: " + reason));
     }
     close(lock);
+}
+
+TEST(Program, SaysSoWhenNoWindowCanShowWhyItCouldNotStart) {
+    const test::TempFolder folder;
+    const std::string file = folder.write("file", "");
+    const auto [status, output] = test::shell("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4095 " + Korvo +
+                                              " --data-dir " + file + "/data");
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, testing::MatchesRegex("korvo: cannot write to [^\n]*\n"
+                                              "korvo: no window could say so, since there is no display [^\n]*\n"));
 }

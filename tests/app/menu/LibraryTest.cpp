@@ -128,6 +128,9 @@ TEST_F(LibraryPage, TenThousandKitsScrollOnAHandfulOfCardsThatKeepTheirOwnState)
     rows.scrollToItem(0);
     EXPECT_EQ(Ui::text(card(0, 60) + ".titleName"), "song 0-60") << "the row is where it was left";
     EXPECT_TRUE(offersToStop(0, 60));
+    tap("btnTabSongs");
+    tap("btnTabLibrary");
+    EXPECT_EQ(songsOf(0)->getScroller()->getPosition(), 0) << "a new showing starts each row at its first song";
 
     tap("navigation.btnSearch");
     EXPECT_GT(Ui::get<ui::List>("listSongs").getItemCount(), Categories * KitsInEach);

@@ -28,15 +28,15 @@ protected:
 
 TEST_F(MySongsPage, ListsTheRecentKitsLatestFirstAndOpensThem) {
     tap("btnTabSongs");
-    EXPECT_TRUE(shows("Nothing played yet"));
+    EXPECT_FALSE(shows("Nothing played yet"));
+    EXPECT_THAT(namesIn(List), ElementsAre("Night Ferry")) << "the song on the pads at start";
     tap("btnTabLibrary");
     playTwoSongs();
-    EXPECT_FALSE(shows("Nothing played yet"));
-    EXPECT_THAT(namesIn(List), ElementsAre("Low Tide", "Paper Lanterns"));
+    EXPECT_THAT(namesIn(List), ElementsAre("Low Tide", "Paper Lanterns", "Night Ferry"));
 
     tap(MySongs + ".btnTitle");
     EXPECT_EQ(Ui::text("title"), "RECENTLY PLAYED");
-    EXPECT_THAT(namesIn("listSongs"), ElementsAre("Low Tide", "Paper Lanterns"));
+    EXPECT_THAT(namesIn("listSongs"), ElementsAre("Low Tide", "Paper Lanterns", "Night Ferry"));
     pressBack();
 
     tap("btnTabSongs");
@@ -63,8 +63,8 @@ TEST_F(MySongsPage, DeletingAKitRemovesItsFilesItsTileAndItsPreview) {
     ASSERT_TRUE(becomesAudible());
     tap(List + ".1.moreButtons.btnTrash");
 
-    EXPECT_THAT(namesIn(List), ElementsAre("Low Tide"));
-    EXPECT_THAT(KRVPadsAppManager::shared()->getRecentKits(), ElementsAre(LowTide));
+    EXPECT_THAT(namesIn(List), ElementsAre("Low Tide", "Night Ferry"));
+    EXPECT_THAT(KRVPadsAppManager::shared()->getRecentKits(), ElementsAre(LowTide, NightFerry));
     EXPECT_FALSE(hasOptionsOpen(".0"));
     EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_FALSE(kit(PaperLanterns)->isDownloaded());

@@ -6,10 +6,13 @@
 #include "Models/Parsers/VLRecordingParser.h"
 #include "Scenes/KRV/KRVMenuScene.h"
 #include "Scenes/KRV/KRVRecordingListScene.h"
+#include "engine/FileUtils.h"
 #include "support/FileModes.h"
 #include "ui/Ui.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -117,7 +120,7 @@ TEST_F(Recordings, OnlyThoseWithTheirAudioInTheFolderAreListed) {
     EXPECT_NEAR(play(nameAt(0) == "Moved" ? 0 : 1), 440, 5);
 }
 
-TEST_F(Recordings, AudioWhoseDescriptionIsDamagedOrGoneIsListedAndDescribedAgain) {
+TEST_F(Recordings, AudioWhoseDescriptionIsDamagedOrGoneIsListedFromItselfAndNothingIsWritten) {
     save("Damaged", 660, 3);
     VLFile::writeString("{\"name\": ", file("Damaged.json"));
     test::Clip::tone(440, 2).write(file("Undescribed.wav"));
@@ -128,23 +131,28 @@ TEST_F(Recordings, AudioWhoseDescriptionIsDamagedOrGoneIsListedAndDescribedAgain
     describe("Borrowed.json", "Kept", file("Kept.flac"));
     test::Clip::tone(440, 1).write(file("Borrowed.flac"));
     VLFile::writeString("not audio", file("Noise.flac"));
+    const auto folder = [] {
+        std::map<std::string, std::string> bytes;
+        for (const std::string& path : engine::FileUtils::shared()->listFiles(
+                 KRVPadsAppManager::shared()->getPathResolver()->getRecordingsFolderPath()))
+            bytes[path] = VLFile::readString(path);
+        return bytes;
+    };
+    const auto before = folder();
     open();
 
     EXPECT_THAT(names(), UnorderedElementsAre("Damaged", "Undescribed", "Kept", "Borrowed", "Noise"));
     for (int index = 0; index < list().getItemCount(); ++index) {
+        if (nameAt(index) == "Damaged") {
+            EXPECT_EQ(Ui::text(row(index) + ".titleTime"), "00:03");
+        }
         if (nameAt(index) == "Undescribed") {
             EXPECT_EQ(Ui::text(row(index) + ".date"), "2026-01-02");
             EXPECT_EQ(Ui::text(row(index) + ".titleTime"), "00:02");
             EXPECT_NEAR(play(index), 440, 5);
         }
     }
-    rapidjson::Document description;
-    ASSERT_TRUE(VLJson::parseFile(file("Damaged.json"), description));
-    EXPECT_EQ(VLRecordingParser().parse(description)->getDuration(), "00:03");
-    ASSERT_TRUE(VLJson::parseFile(file("Borrowed.json"), description));
-    EXPECT_EQ(VLRecordingParser().parse(description)->getName(), "Kept");
-    EXPECT_TRUE(VLFile::exists(file("Undescribed.json")));
-    EXPECT_FALSE(VLFile::exists(file("Noise.json")));
+    EXPECT_EQ(folder(), before);
 }
 
 TEST_F(Recordings, EachAudioFileIsListedOnceAndDeletingOneLeavesTheOthers) {
@@ -212,7 +220,7 @@ TEST_F(Recordings, WhatCannotBePlayedIsListedAndSaysSo) {
         tap("btn0");
     }
     EXPECT_FALSE(VLFile::exists(file("Endless.json")));
-    EXPECT_TRUE(VLFile::exists(file("Loud.json")));
+    EXPECT_FALSE(VLFile::exists(file("Loud.json")));
 }
 
 TEST_F(Recordings, ANamedPipeInPlaceOfATakeIsPassedOverAtOnce) {

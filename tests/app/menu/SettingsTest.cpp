@@ -138,12 +138,14 @@ TEST_F(Settings, FeedbackThatFailsIsKeptForAnotherTry) {
     tap("feedback.modal.btnSendFeedback");
     ASSERT_TRUE(app.stepUntil([] { return shows("Check your internet connection and try again."); }));
     EXPECT_FALSE(VLLoadComponent::isUp());
+    EXPECT_FALSE(KRVPadsAppManager::shared()->hasUserFeedback());
     pressBack();
     EXPECT_EQ(Ui::text("feedback.modal.textField.n9"), "More cowbell");
 
     app.service->recover();
     tap("feedback.modal.btnSendFeedback");
     EXPECT_TRUE(app.stepUntil([] { return !isFeedbackOpen(); }));
+    EXPECT_TRUE(KRVPadsAppManager::shared()->hasUserFeedback());
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "Audio/VLSynthItem.h"
 #include "Components/VLKitComponent.h"
 #include "Managers/KRV/KRVPadsAppManager.h"
+#include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLLocalization.h"
+#include "Misc/VLPath.h"
 #include "Misc/VLZip.h"
 #include "Models/PadGrid.h"
 #include "Network/VLDownloader.h"
@@ -52,6 +54,7 @@ TEST_F(KitOpening, FailedDownloadSaysWhyAndLeavesTheOldKitPlayable) {
         {[&] { app.service->answer("/", 200, "not an archive"); }, "app.general.download_damaged"},
         {[&] { app.service->answer("/", 503); }, "app.general.download_refused"},
         {[&] { app.service->cutShort("/"); }, "app.general.check_network"},
+        {[&] { app.service->redirect("/", app.service->url("/again")); }, "app.general.download_redirect_loop"},
     };
     for (const auto& [fault, reason] : cases) {
         SCOPED_TRACE(reason);
@@ -87,15 +90,49 @@ TEST_F(KitOpening, AKitOfAnyNameIsDownloadedUnderNamesOfItsOwnAndPlays) {
     }
 }
 
-TEST_F(KitOpening, AKitThatDoesNotLoadWholeIsNotKeptAndIsDownloadedAgain) {
+TEST_F(KitOpening, WhatStandsWhereAKitsFoldersGoIsSetAsideAndNothingIsWrittenThroughALinkOut) {
+    const test::TempFolder outside;
+    struct Case {
+        const char* name;
+        /// Relative to the writable folder.
+        const char* blocked;
+        std::function<void(const std::string& path)> block;
+    };
+    const auto file = [](const std::string& path) { VLFile::writeString("the player's", path); };
+    const Case cases[] = {
+        {"File", "File", file},
+        {"Sounds", "Sounds/Sounds", file},
+        {"Linked", "Linked", [&](const std::string& path) { std::filesystem::create_symlink(outside.path(), path); }},
+    };
+    for (const auto& [name, blocked, block] : cases) {
+        SCOPED_TRACE(name);
+        const auto kit = publishKit(name);
+        std::filesystem::create_directories(VLPath::removeLastComponent(app.path(blocked)));
+        block(app.path(blocked));
+        open(kit);
+        EXPECT_TRUE(kit->isDownloaded());
+        Ui::tap(pad(OneShot));
+        EXPECT_THAT(listen(), ElementsAre(OneShot));
+        EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(app.path(blocked))));
+        const std::string folder = VLPath::removeLastComponent(app.path(blocked));
+        std::vector<std::string> kept;
+        for (const std::string& entry : VLDirectory::getFileNames(folder))
+            if (entry.starts_with(VLPath::lastComponent(blocked) + std::string(".in-the-way-")))
+                kept.push_back(entry);
+        EXPECT_EQ(kept.size(), 1u);
+    }
+    EXPECT_THAT(VLDirectory::getFileNames(outside.path()), IsEmpty());
+}
+
+TEST_F(KitOpening, AKitThatDoesNotUnpackWholeIsNotKeptAndIsDownloadedAgain) {
     const auto remote = publishKit("Remote");
     const std::map<std::string, std::string> damages[] = {
         {{"Sounds/Remote.txt", R"({"groups": {"pad1)"}},
-        {{"Sounds/pad7_tone.wav", "not a sound"}},
-        {{"Sounds/pad7_tone.wav", ""}},
+        // A name that no file system holds, which is the archive's fault and not the device's.
+        {{"Sounds/" + std::string(4000, 'n') + ".txt", "notes"}},
     };
     for (const auto& damage : damages) {
-        SCOPED_TRACE(damage.begin()->first);
+        SCOPED_TRACE(damage.begin()->first.substr(0, 20));
         publishArchive(remote, kitFiles("Remote", pads::PadCount, "tone"), damage);
         scene().openKit(remote);
         ASSERT_TRUE(app.stepUntil([&] { return shows(VLLocalization::get("app.general.download_damaged")); }));
@@ -109,6 +146,23 @@ TEST_F(KitOpening, AKitThatDoesNotLoadWholeIsNotKeptAndIsDownloadedAgain) {
 
     publishArchive(remote, kitFiles("Remote", pads::PadCount, "tone"));
     open(remote);
+    Ui::tap(pad(OneShot));
+    EXPECT_THAT(listen(), ElementsAre(OneShot));
+}
+
+TEST_F(KitOpening, APadWhoseSoundDoesNotDecodeIsSilentAndTheRestOfTheKitPlays) {
+    // Neither is a sound, but the archive arrived whole.
+    const auto remote =
+        publishKit("Remote", "tone",
+                   {{"Sounds/pad5_tone.wav", "not a sound"}, {"Sounds/pad6_tone.wav", "RIFF" + std::string(100, 'x')}});
+    open(remote);
+    EXPECT_TRUE(remote->isDownloaded());
+    EXPECT_FALSE(shows(VLLocalization::get("app.general.download_damaged")));
+    EXPECT_EQ(title(), "REMOTE");
+    for (const int silent : {OpenHat, ClosedHat}) {
+        Ui::tap(pad(silent));
+        EXPECT_THAT(listen(), IsEmpty()) << silent;
+    }
     Ui::tap(pad(OneShot));
     EXPECT_THAT(listen(), ElementsAre(OneShot));
 }

@@ -12,15 +12,38 @@
 #include "support/FileModes.h"
 #include "support/FileSizeLimit.h"
 #include "support/Shell.h"
+#include "support/TempFolder.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 using test::Clip;
 using test::Ui;
 using testing::ElementsAre;
+
+namespace {
+
+/// When set, the process ends right after the first rename into this folder, as a power cut there would end it.
+std::string endAfterRenameInto;
+
+} // namespace
+
+extern "C" int rename(const char* from, const char* to) {
+    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    const int result = real(from, to);
+    if (!endAfterRenameInto.empty() && std::string_view(to).starts_with(endAfterRenameInto))
+        _exit(0);
+    return result;
+}
 
 namespace {
 
@@ -149,6 +172,51 @@ TEST_F(SaveRecording, AShareThatNoProgramTakesIsToldAfterTheSave) {
     EXPECT_TRUE(shows(VLLocalization::get("app.screen.recordings.share_failed")));
     EXPECT_THAT(app.java.history(), testing::Contains(testing::HasSubstr("No program took the recording")));
 }
+
+namespace {
+
+/// The locale variables of the environment that the app starts in; unnamed ones are unset.
+struct Locale {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> variables;
+};
+
+/// Sets the environment before the app, and its JVM, is started.
+class StartsUnder {
+protected:
+    explicit StartsUnder(const Locale& locale) {
+        for (const char* variable : {"LANG", "LC_ALL", "LC_CTYPE"})
+            unsetenv(variable);
+        for (const auto& [variable, value] : locale.variables)
+            setenv(variable, value, 1);
+    }
+};
+
+class SaveRecordingUnder : private StartsUnder, public SaveRecording, public testing::WithParamInterface<Locale> {
+protected:
+    SaveRecordingUnder() : StartsUnder(GetParam()) {}
+};
+
+} // namespace
+
+TEST_P(SaveRecordingUnder, ALocaleThatIsNotUtf8StillSharesANameBeyondAscii) {
+    record();
+    saveAs("Só o fim", "btnSaveAndShare");
+    EXPECT_THAT(app.java.calls("VLShare.shareFile"), ElementsAre(ElementsAre(app.path("Recordings/Só o fim.flac"))));
+    app.step();
+    EXPECT_FALSE(shows(VLLocalization::get("app.screen.recordings.share_failed")));
+    EXPECT_THAT(app.java.history(), testing::Not(testing::Contains(testing::HasSubstr("No program took"))));
+    // The rest of the program sees the locale as it was given.
+    for (const auto& [variable, value] : GetParam().variables)
+        EXPECT_STREQ(std::getenv(variable), value) << variable;
+    EXPECT_EQ(std::getenv("LC_CTYPE"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SaveRecordingUnder,
+                         testing::Values(Locale{"NoneSet", {}},
+                                         Locale{"AllPosix", {{"LC_ALL", "C"}, {"LANG", "C.UTF-8"}}},
+                                         Locale{"NotInstalled", {{"LANG", "xx_XX.UTF-8"}}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SaveRecording, LeadsBackToPadsThatStandInTheirPlace) {
     record();
@@ -396,3 +464,94 @@ TEST_P(SaveRecordingOn, ATakeCroppedInsideASoundRisesWhenPreviewedAndSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, SaveRecordingOn, testing::Values("juce", "cricket"));
+
+TEST_F(SaveRecording, ATakeWhoseSaveFailedIsOfferedBeforeTheNextOneReplacesIt) {
+    record();
+    const std::string folder = app.path("Recordings");
+    std::filesystem::create_directories(folder);
+    {
+        const test::HeldToFileModes asAUser;
+        ASSERT_EQ(chmod(folder.c_str(), 0), 0);
+        saveAs("Take");
+        Ui::tap("btn0");
+        chmod(folder.c_str(), 0755);
+    }
+    Ui::tap("btnCancel");
+    ASSERT_TRUE(app.stepUntil([] { return VLBaseScene::running() == &scene(); }));
+
+    Ui::tap("navigationBar.btnRecorder");
+    ASSERT_TRUE(app.stepUntil([] { return saveScene() && !VLLoadComponent::isUp(); }));
+    EXPECT_FALSE(scene().isRecording());
+    EXPECT_NEAR(Clip::read(app.path("TempFiles/recordTemp.flac")).seconds(), 3, 0.05);
+
+    // Leaving with nothing that failed lets it go, and the next tap records.
+    Ui::tap("btnCancel");
+    ASSERT_TRUE(app.stepUntil([] { return VLBaseScene::running() == &scene(); }));
+    EXPECT_FALSE(VLFile::exists(app.path("TempFiles/recordTemp.flac")));
+    Ui::tap("navigationBar.btnRecorder");
+    EXPECT_TRUE(scene().isRecording());
+}
+
+TEST(UnsavedTake, IsOfferedAtTheNextStartUntilThePlayerLetsItGo) {
+    const auto saveScene = [] { return dynamic_cast<VLSaveRecordScene*>(VLBaseScene::running()); };
+    // The program ends as a closed window ends it, while the take records or waits on the save screen.
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped);
+        const test::TempFolder home;
+        test::inOwnProcess([&] {
+            test::App app({.folder = home.path()});
+            app.goToPads();
+            Ui::tap("navigationBar.btnRecorder");
+            app.advance(2);
+            if (stopped) {
+                Ui::tap("navigationBar.btnRecorder");
+                ASSERT_TRUE(app.stepUntil([&] { return saveScene() && !VLLoadComponent::isUp(); }));
+            }
+        });
+        test::inOwnProcess([&] {
+            test::App app({.folder = home.path()});
+            ASSERT_TRUE(app.stepUntil([&] { return saveScene() && !VLLoadComponent::isUp(); }));
+            const VLWaveformRange* range = saveScene()->getSelectedRange();
+            EXPECT_NEAR(range->getEndInSamples() - range->getStartInSamples(),
+                        2 * Clip::read(app.path("TempFiles/recordTemp.flac")).sampleRate, 4800);
+            Ui::tap("btnCancel");
+            ASSERT_TRUE(app.stepUntil([] { return VLBaseScene::running() == KRVPadsScene::shared(); }));
+        });
+        test::inOwnProcess([&] {
+            test::App app({.folder = home.path()});
+            app.goToPads();
+            app.step(10);
+            EXPECT_FALSE(saveScene());
+            EXPECT_FALSE(VLFile::exists(app.path("TempFiles/recordTemp.flac")));
+        });
+    }
+}
+
+TEST(UnsavedTake, AnEndWhileATakeReplacesAnotherLosesNeither) {
+    const auto saveScene = [] { return dynamic_cast<VLSaveRecordScene*>(VLBaseScene::running()); };
+    const auto record = [&](test::App& app, float seconds) {
+        Ui::tap("navigationBar.btnRecorder");
+        app.advance(seconds);
+        Ui::tap("navigationBar.btnRecorder");
+        ASSERT_TRUE(app.stepUntil([&] { return saveScene() && !VLLoadComponent::isUp(); }));
+        Ui::get("inputText.n3").setText("Take");
+        Ui::tap("btnSave");
+    };
+    const test::TempFolder home;
+    test::inOwnProcess([&] {
+        test::App app({.folder = home.path()});
+        app.goToPads();
+        record(app, 1);
+        ASSERT_TRUE(app.stepUntil([&] { return !saveScene(); }));
+        record(app, 2);
+        endAfterRenameInto = app.path("Recordings/");
+        Ui::tap("btn0");
+        ADD_FAILURE() << "the save did not rename into the recordings";
+    });
+    test::inOwnProcess([&] {
+        test::App app({.folder = home.path()});
+        ASSERT_TRUE(app.stepUntil([&] { return saveScene() && !VLLoadComponent::isUp(); }));
+        EXPECT_NEAR(Clip::read(app.path("TempFiles/recordTemp.flac")).seconds(), 2, 0.05);
+        EXPECT_NEAR(Clip::read(app.path("Recordings/Take.flac")).seconds(), 1, 0.05);
+    });
+}

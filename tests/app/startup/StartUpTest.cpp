@@ -2,6 +2,7 @@
 #include "Misc/VLDirectory.h"
 #include "Misc/VLExternalLink.h"
 #include "Misc/VLFile.h"
+#include "Misc/VLString.h"
 #include "Misc/VLUserData.h"
 #include "Scene/VLLibrarySplashScene.h"
 #include "Scenes/KRV/KRVPadsScene.h"
@@ -11,11 +12,15 @@
 #include "Scenes/VLWalkthroughScene.h"
 #include "engine/Director.h"
 #include "support/App.h"
+#include "support/FileModes.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -23,6 +28,7 @@ using test::Ui;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Not;
 
 constexpr auto GeoCheck = "/getconfig/gdpr";
@@ -118,9 +124,47 @@ TEST(StartUp, RemoteConfigPicksTheSeasonsSplashAndTheLongWalkthrough) {
     EXPECT_THAT(Ui::showingTexts(), Contains("Best with wired headphones"));
 }
 
+TEST(StartUp, ProgressThatCannotBeReadIsSaidWithWhereItIsKept) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& file)> damage;
+        const char* told;
+        /// Where the bytes are kept.
+        const char* keptAs;
+    };
+    const Case cases[] = {
+        {"another key's bytes", [](const std::string&) {},
+         "Your progress could not be read, so the app starts afresh. What was there is kept in {0}.",
+         "user_data.dat.unreadable"},
+        {"no permission to read it", [](const std::string& file) { chmod(file.c_str(), 0); },
+         "Your progress in {0} could not be read, so nothing is saved over it until it can be.", "user_data.dat"},
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.what);
+        const test::TempFolder home;
+        test::inOwnProcess([&] {
+            const test::HeldToFileModes asAUser;
+            test::App app({.folder = home.path(), .launch = false});
+            const std::string file = app.path("user_data.dat");
+            VLFile::writeString("old progress", file);
+            shown.damage(file);
+            app.launch();
+            const std::string message = VLString::captureStringArguments(shown.told, app.path(shown.keptAs).c_str());
+            ASSERT_TRUE(app.stepUntil([&] { return testing::Value(Ui::showingTexts(), Contains(message)); }));
+            Ui::tap("btn0");
+            app.goToPads();
+            VLUserData::shared()->setBool("probe", true, true);
+            app.advance(1);
+            EXPECT_THAT(Ui::showingTexts(), testing::Not(Contains(HasSubstr("progress"))));
+            chmod(app.path(shown.keptAs).c_str(), 0644);
+            EXPECT_EQ(VLFile::readString(app.path(shown.keptAs)), "old progress");
+        });
+    }
+}
+
 TEST(StartUp, ProgressThatCannotBeSavedIsSaidOnceAndSavedAtTheNextChangeThatCan) {
-    static constexpr auto Unsaved = "Your progress could not be saved. The storage may be full.";
-    const auto saysUnsaved = [] { return testing::Value(Ui::showingTexts(), Contains(Unsaved)); };
+    static constexpr auto Unsaved = "could not be read, so nothing is saved over it until it can be.";
+    const auto saysUnsaved = [] { return testing::Value(Ui::showingTexts(), Contains(HasSubstr(Unsaved))); };
     test::App app({.launch = false});
     // A folder in the file's place, which cannot be read, and a link in the way of the name it would be kept under.
     ASSERT_TRUE(VLDirectory::create(app.path("user_data.dat")));

@@ -235,6 +235,40 @@ TEST_F(AudioBuffer, ABufferSourceCountsItsPasses) {
     }
 }
 
+TEST_F(AudioBuffer, ABufferSourceThatLoopsStandsAtItsStartBetweenPasses) {
+    const auto buffer = loaded(file(ramp(1000)));
+    struct Case {
+        int loopCount;
+        int position;
+        int repeats;
+    };
+    for (const Case& row : {Case{-1, 0, 1}, {1, 0, 1}, {0, 1000, 0}}) {
+        VLCricketBufferSource source(buffer);
+        source.setLoopCount(row.loopCount);
+        source.prepareToPlay();
+        std::vector<float> frames(1000);
+        EXPECT_EQ(source.read(frames.data(), 1000), 1000);
+        EXPECT_EQ(source.getBlockPos(), row.position) << row.loopCount;
+        EXPECT_EQ(source.getCurrentLoop(), row.repeats) << row.loopCount;
+    }
+}
+
+TEST_F(AudioBuffer, ASecondFadeOutOfABufferSourceStartsAgainFromWhereTheFirstHasGot) {
+    VLCricketBufferSource source(loaded(file(Clip::constant(1, 2000))));
+    source.prepareToPlay();
+    std::vector<float> frames(256);
+    source.read(frames.data(), 256);
+    source.prepareToStop();
+    source.read(frames.data(), 128);
+    ASSERT_NEAR(frames[127], 0.5f, 0.01f);
+
+    source.prepareToStop();
+    ASSERT_EQ(source.read(frames.data(), 256), 256);
+    EXPECT_NEAR(frames[127], 0.25f, 0.01f);
+    EXPECT_NEAR(frames[255], 0, 1e-4f);
+    EXPECT_TRUE(source.isDone());
+}
+
 TEST_F(AudioBuffer, AnEmptyLoopIsSilentAndEnds) {
     VLCricketBufferSource source(VLAudioBuffer::create("unloaded.wav", Layout::Interleaved));
     source.setLoopCount(-1);

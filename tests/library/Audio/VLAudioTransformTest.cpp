@@ -4,6 +4,7 @@
 #include "Audio/VLAudioWriter.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_audio_formats/juce_audio_formats.h>
 
 #include <thread>
 
@@ -115,6 +116,20 @@ TEST_F(AudioTransform, EncodesOnSeveralThreadsAtOnce) {
         EXPECT_TRUE(written[index]);
         EXPECT_EQ(Clip::read(app.path(std::to_string(index) + ".ogg")).frames(), clip.frames());
     }
+}
+
+// A buffer written at once takes Ogg Vorbis's first quality option, where a recording or a render takes its best.
+TEST_F(AudioTransform, ABufferIsWrittenAtTheFirstQualityOption) {
+    juce::AudioBuffer<float> noise(1, 44100);
+    juce::Random random(7);
+    for (int frame = 0; frame < noise.getNumSamples(); ++frame)
+        noise.setSample(0, frame, random.nextFloat() - 0.5f);
+    ASSERT_TRUE(VLAudioWriter::write(noise, app.path("first.ogg"), VLAudioFormat::OGG));
+    ASSERT_TRUE(VLAudioWriter::writeFile(app.path("best.ogg"), VLAudioFormat::OGG, 44100, 1, 16,
+                                         [&](juce::AudioFormatWriter& writer) {
+                                             return writer.writeFromAudioSampleBuffer(noise, 0, noise.getNumSamples());
+                                         }));
+    EXPECT_LT(VLFile::readString(app.path("first.ogg")).size() * 3, VLFile::readString(app.path("best.ogg")).size());
 }
 
 using AudioWriter = BackEndTest;

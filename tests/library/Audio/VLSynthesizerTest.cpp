@@ -63,6 +63,85 @@ TEST_P(Synthesizer, EveryRateAndChannelCountKeepsItsPitchAndLength) {
     }
 }
 
+/// Says that the data runs to the end of the file, as a writer that streams leaves a WAV.
+void openTheDataSize(const std::string& path) {
+    std::string bytes = VLFile::readString(path);
+    const std::size_t data = bytes.find("data");
+    ASSERT_NE(data, std::string::npos);
+    bytes.replace(4, 4, "\xff\xff\xff\xff");
+    bytes.replace(data + 4, 4, "\xff\xff\xff\xff");
+    ASSERT_TRUE(VLFile::writeString(bytes, path));
+}
+
+TEST_P(Synthesizer, EveryEncodingThatCommonToolsWritePlaysAtItsPitchAndLength) {
+    struct Encoding {
+        const char* name;
+        const char* options;
+        bool openDataSize = false;
+    };
+    const Encoding encodings[] = {
+        {"pad.wav", "-e signed -b 16"},
+        {"pad.wav", "-e a-law"},
+        {"pad.wav", "-e u-law"},
+        {"pad.wav", "-e float -b 64"},
+        {"pad.wav", "-e ima-adpcm"},
+        {"pad.wav", "-e ms-adpcm"},
+        {"pad.wav", "-e signed -b 24", true},
+        {"pad.flac", "-b 24"},
+        {"pad.flac", "-b 16"},
+        {"pad.aiff", "-b 24"},
+        {"pad.ogg", ""},
+        {"pad.mp3", ""},
+    };
+    for (const Encoding& encoding : encodings) {
+        SCOPED_TRACE(std::string(encoding.name) + " " + encoding.options + (encoding.openDataSize ? " open" : ""));
+        const std::string path = app.path(encoding.name);
+        const bool mp3 = path.ends_with(".mp3");
+        // 0.2 s of 440 Hz at 44.1 kHz; sox writes no MP3, so lame encodes its WAV.
+        const std::string made = mp3 ? app.path("tone.wav") : path;
+        ASSERT_EQ(std::system(("sox -n -r 44100 -c 1 " + std::string(encoding.options) + " '" + made +
+                               "' synth 0.2 sine 440 vol 0.5")
+                                  .c_str()),
+                  0);
+        if (mp3) {
+            ASSERT_EQ(std::system(("lame --quiet '" + made + "' '" + path + "'").c_str()), 0);
+        }
+        if (encoding.openDataSize) {
+            openTheDataSize(path);
+        }
+
+        VLSynthItem* pad = item(path);
+        if (!load(synth, pad)) {
+            ADD_FAILURE() << "does not load";
+            continue;
+        }
+        synth.play(pad);
+        const Clip heard = device.renderSeconds(0.4);
+        synth.unloadItem(pad);
+        EXPECT_NEAR(heard.slice(1000, 6000).pitch(), 440, 0.5);
+        EXPECT_NEAR(heard.ending(1e-3f), 9600, 50);
+    }
+}
+
+TEST_P(Synthesizer, APadHoldsTheLongestSoundThatASongMayHaveAndAKitNoMoreThanItsShare) {
+    // A 16-bar loop at 40 BPM in stereo, with room to spare, and a sound one sample longer than a pad holds.
+    const int frames = static_cast<int>(VLSynthItem::MaxSamples / 2);
+    const std::string longest = file(Clip{48000, std::vector<float>(frames, 0.1f), std::vector<float>(frames, 0.1f)});
+    EXPECT_FALSE(load(synth, item(file(Clip::constant(0.1f, frames * 2 + 1)))));
+
+    std::vector<VLSynthItem*> pads;
+    for (std::int64_t taken = 0; taken + VLSynthItem::MaxSamples <= VLSynthItem::MaxKitSamples;
+         taken += VLSynthItem::MaxSamples)
+        EXPECT_TRUE(load(synth, pads.emplace_back(item(longest))));
+    // Past the kit's share a pad stays silent, until another makes room.
+    VLSynthItem* extra = item(longest);
+    EXPECT_FALSE(load(synth, extra));
+    synth.unloadItem(pads.front());
+    EXPECT_TRUE(load(synth, extra));
+    synth.play(extra);
+    EXPECT_NEAR(device.render(4096).slice(1024).peak(), 0.1f, 1e-3);
+}
+
 TEST_P(Synthesizer, ALoopIsSampleExactOverAHundredPasses) {
     // Neither length is a whole number of blocks, and the second is no whole number of device frames.
     for (const double rate : {48000, 44100}) {

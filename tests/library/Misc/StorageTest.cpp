@@ -7,12 +7,14 @@
 #include "Misc/VLUserData.h"
 #include "Misc/VLZip.h"
 #include "support/Engine.h"
+#include "support/FileModes.h"
 #include "support/HeapWatch.h"
 #include "support/Shell.h"
 
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -113,6 +115,41 @@ TEST_F(Storage, AFailedSaveOfUserDataIsToldOnceAndTriedAgainAtTheNextChange) {
     ASSERT_TRUE(VLFile::remove(engine.path("user_data.dat")) && VLDirectory::create(engine.path("user_data.dat")));
     data.setInt("d", 4, true);
     EXPECT_EQ(told, 2);
+}
+
+TEST_F(Storage, AFailedSaveOfUserDataSaysWhy) {
+    VLUserData& data = *VLUserData::shared();
+    std::vector<velmolib::Event::UserDataNotSaved> told;
+    VLEventTokens tokens;
+    tokens.listen<velmolib::Event::UserDataNotSaved>([&](const auto& failure) { told.push_back(failure); });
+    const std::string path = engine.path("user_data.dat");
+
+    // A folder in the file's place, which is no file of progress to keep.
+    ASSERT_TRUE(VLDirectory::create(path));
+    data.setInt("a", 1, true);
+    ASSERT_TRUE(VLDirectory::remove(path));
+    data.setInt("a", 2, true);
+    // A folder that the app may not write in.
+    {
+        const test::HeldToFileModes asAUser;
+        ASSERT_EQ(chmod(engine.path().c_str(), 0555), 0);
+        data.setInt("a", 3, true);
+        chmod(engine.path().c_str(), 0755);
+    }
+    data.setInt("a", 4, true);
+    // Progress that cannot be read, with no name left to keep it under.
+    VLFile::writeString("of another key", path);
+    for (int number = 1; number < 1000; ++number)
+        std::filesystem::create_directory(path + ".unreadable" + (number > 1 ? "-" + std::to_string(number) : ""));
+    data.restore();
+    data.setInt("a", 5, true);
+
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_FALSE(told[0].blocked);
+    EXPECT_EQ(told[0].cause, std::errc::is_a_directory);
+    EXPECT_FALSE(told[1].blocked);
+    EXPECT_EQ(told[1].cause, std::errc::permission_denied);
+    EXPECT_TRUE(told[2].blocked);
 }
 
 TEST_F(Storage, UserDataThatCannotBeKeptAsideIsNeverSavedOver) {
@@ -227,6 +264,14 @@ TEST_F(Storage, ZipAgreesWithTheSystemsPrograms) {
     EXPECT_EQ(shell("diff -r out/kit theirs && ls -A out").output, "kit\n");
 }
 
+TEST_F(Storage, ZipLeavesOutTheLinksOfAnArchive) {
+    write("theirs/data", "data");
+    shell(
+        "cd theirs && mkdir Sounds && ln -s /etc Sounds/up && ln -s data pad && zip -qry ../links.zip data pad Sounds");
+    ASSERT_TRUE(VLZip::unzip(engine.path("links.zip"), engine.path("out")));
+    EXPECT_EQ(shell("cd out && find . | sort").output, ".\n./data\n");
+}
+
 TEST_F(Storage, AJsonFileFarLargerThanOursReadsAsDamagedWithoutBeingRead) {
     const std::string path = write("huge.json", R"({"huge": true})");
     std::filesystem::resize_file(path, VLJson::MaxFileBytes + 1);
@@ -248,6 +293,7 @@ TEST_F(Storage, ZipReportsWhatItCouldNotDo) {
     const std::tuple<std::string, std::string, VLZip::Failure> badEntries[] = {
         {good, "../escaped", VLZip::Failure::Damaged},
         {write("empty", ""), "empty", VLZip::Failure::Damaged},
+        {good, std::string(4000, 'n'), VLZip::Failure::Damaged},
         {good, "folder/blocked", VLZip::Failure::Unwritable}};
     for (const auto& [source, name, expected] : badEntries) {
         ASSERT_TRUE(VLZip::zip({{source, name}, {good, "good"}}, archive));

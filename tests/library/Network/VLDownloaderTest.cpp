@@ -1,5 +1,6 @@
 #include "Network/VLDownloader.h"
 
+#include "Misc/VLDirectory.h"
 #include "Misc/VLFile.h"
 #include "Misc/VLLeftovers.h"
 #include "Misc/VLZip.h"
@@ -9,6 +10,7 @@
 #include "support/TempFolder.h"
 
 #include <atomic>
+#include <cmath>
 
 using namespace testing;
 namespace fs = std::filesystem;
@@ -115,6 +117,20 @@ TEST_F(VLDownloaderTest, AFailureIsReportedOnceAndKeepsTheOlderCopy) {
     download(songUrl, "kit/full.ogg");
     EXPECT_THAT(outcome(), StartsWith("-7 "));
     EXPECT_FALSE(fs::exists(engine.path("kit/full.ogg")));
+}
+
+TEST_F(VLDownloaderTest, NothingIsWrittenThroughALinkOutOfTheWritableFolder) {
+    const test::TempFolder outside;
+    fs::create_symlink(outside.path(), engine.path("out"));
+    fs::create_directories(engine.path("real"));
+    fs::create_symlink(engine.path("real"), engine.path("in"));
+    for (const char* name : {"out/song.ogg", "out/kit/song.ogg"}) {
+        download(songUrl, name);
+        EXPECT_THAT(outcome(), StartsWith(std::to_string(VLDownloader::FileFailed) + " ")) << name;
+    }
+    EXPECT_THAT(VLDirectory::getFileNames(outside.path()), IsEmpty());
+    download(songUrl, "in/song.ogg");
+    EXPECT_EQ(outcome(), engine.path("in/song.ogg"));
 }
 
 TEST_F(VLDownloaderTest, AFileLargerThanItsKindMayBeIsStoppedWhetherOrNotItsSizeIsKnown) {
@@ -233,30 +249,51 @@ TEST_F(VLDownloaderTest, FilesThatCannotBePutBackAreKept) {
     EXPECT_THAT(log(), Contains(HasSubstr("Could not move")));
 }
 
-TEST_F(VLDownloaderTest, ADownloadThatOnlyTricklesFailsAsABrokenTransfer) {
-    // Each byte comes a second after the last on this clock, so no standstill lasts.
-    std::atomic<std::chrono::steady_clock::time_point> now = std::chrono::steady_clock::now();
-    engine::network::setClock([&now] { return now.load(); });
-    service.write("media/short.ogg", std::string(1000, 'x'));
-    service.trickle("/media/short.ogg");
+TEST_F(VLDownloaderTest, OnlyADownloadSlowerThanTheFloorFailsAsABrokenTransfer) {
+    struct Case {
+        std::size_t bytesPerSecond;
+        bool finishes;
+    };
+    // A phone on 2G brings 4 KB a second; a trickle that would never end brings far less.
+    for (const Case pace : {Case{4000, true}, Case{256, false}}) {
+        SCOPED_TRACE(pace.bytesPerSecond);
+        // Longer than one stretch of the pace check at the faster pace, and each second's bytes in one piece.
+        const std::string bytes(80 * 4000, 'x');
+        service.write("media/long.ogg", bytes);
+        service.trickle("/media/long.ogg", pace.bytesPerSecond);
+        std::atomic<std::chrono::steady_clock::time_point> now = std::chrono::steady_clock::now();
+        engine::network::setClock([&now] { return now.load(); });
 
-    download(service.url("/media/short.ogg"));
-    std::size_t seen = 0;
-    const bool ended = engine.stepUntil([&] {
-        if (fractions.size() > seen) {
-            seen = fractions.size();
-            now = now.load() + std::chrono::seconds(1);
-            service.nudge();
+        fractions.clear();
+        download(service.url("/media/long.ogg"));
+        std::size_t sent = pace.bytesPerSecond;
+        const bool ended = engine.stepUntil([&] {
+            const auto received = fractions.empty() ? 0 : std::llround(fractions.back() * bytes.size());
+            // A second passes on this clock as each piece arrives, so that no standstill lasts.
+            if (received + 1 >= static_cast<long long>(sent)) {
+                now = now.load() + std::chrono::seconds(1);
+                sent += pace.bytesPerSecond;
+                service.nudge();
+            }
+            return !outcomes.empty();
+        });
+        engine::network::setClock({});
+        ASSERT_TRUE(ended);
+        if (pace.finishes) {
+            EXPECT_THAT(outcomes, ElementsAre(engine.path("kit/song.ogg")));
+            EXPECT_TRUE(VLFile::readString(engine.path("kit/song.ogg")) == bytes);
+            VLFile::remove(engine.path("kit/song.ogg"));
+        } else {
+            EXPECT_THAT(outcomes.front(),
+                        StartsWith(std::to_string(VLDownloader::TransferFailed) +
+                                   " The transfer was stopped: fewer than 400 bytes a second came for 60 seconds."));
+            EXPECT_EQ(VLDownloader::getFailureTextKey(VLDownloader::TransferFailed),
+                      std::string("app.general.check_network"));
+            EXPECT_THAT(filesIn("kit"), IsEmpty());
         }
-        return !outcomes.empty();
-    });
-    engine::network::setClock({});
-    ASSERT_TRUE(ended);
-    EXPECT_THAT(outcomes.front(),
-                StartsWith(std::to_string(VLDownloader::TransferFailed) + " The transfer was stopped: "
-                                                                          "fewer than 4096 bytes"));
-    EXPECT_EQ(VLDownloader::getFailureTextKey(VLDownloader::TransferFailed), std::string("app.general.check_network"));
-    EXPECT_THAT(filesIn("kit"), IsEmpty());
+        outcomes.clear();
+        service.recover();
+    }
 }
 
 } // namespace

@@ -65,13 +65,16 @@ TEST_F(AnalyticsTest, AttributionFollowsTheConfigFileAndTheConsent) {
 
     assets.write("config/adjust.json", R"({"token": "hunter2"})");
     VLAdjust::shared()->initialize(false);
-    EXPECT_THAT(log().back(), HasSubstr("Adjust session SUCCESS!"));
     EXPECT_EQ(VLAdjust::shared()->getConfig()->getToken(), "hunter2");
     EXPECT_TRUE(tracker.getOptions()->onDeferredDeepLink("korvo://kit?token=hunter2"));
     tracker.pause();
     tracker.resume();
-    EXPECT_THAT(localLog(), AllOf(ContainsRegex("production, without the advertising.*korvo.*paused.*resumed"),
-                                  Not(HasSubstr("hunter2"))));
+    // Nothing is sent, so nothing says that a session succeeded.
+    EXPECT_THAT(log(), Not(Contains(HasSubstr("SUCCESS"))));
+    EXPECT_THAT(localLog(),
+                AllOf(ContainsRegex("production, without the advertising identifier. No session is sent.*korvo.*"
+                                    "Paused.*Resumed"),
+                      Not(HasSubstr("hunter2"))));
 }
 
 } // namespace

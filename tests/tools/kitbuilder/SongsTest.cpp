@@ -1,6 +1,9 @@
+#include "Audio/VLAudioLoader.h"
+#include "Audio/VLSynthItem.h"
 #include "Managers/VLPadsAppManager.h"
 #include "Managers/VLPadsDBManager.h"
 #include "Managers/VLPadsPathResolver.h"
+#include "Misc/VLFile.h"
 #include "Misc/VLString.h"
 #include "Misc/VLZip.h"
 #include "Models/KitTutorial.h"
@@ -11,8 +14,11 @@
 #include "Models/VLPadsKit.h"
 #include "support/App.h"
 #include "support/Shell.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 using test::Clip;
 
@@ -102,4 +108,67 @@ TEST(Songs, AMistakeNamesItsFileAndLine) {
         EXPECT_EQ(status, 1);
         EXPECT_THAT(output, testing::AllOf(testing::StartsWith(file + ":4: "), testing::HasSubstr(message)));
     }
+}
+
+TEST(Songs, TheSameSongsMakeTheSameFilesEveryTime) {
+    namespace fs = std::filesystem;
+    const test::TempFolder folder;
+    std::string command = KORVO_SHARE_DIR "/../../kitbuilder '" KORVO_SOUND_FONT "' " + folder.path("share");
+    for (const auto& song : fs::directory_iterator(KORVO_SONGS_DIR)) {
+        if (song.path().extension() == ".song")
+            command += " '" + song.path().string() + "'";
+    }
+    const auto [status, output] = test::shell(command);
+    ASSERT_EQ(status, 0) << output;
+    // The synth warns when it is set up wrong, as it was when two threads set it up at once.
+    EXPECT_EQ(output, "");
+
+    // The build made its files at another time, alongside other work.
+    int compared = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Content)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string name = fs::relative(entry.path(), Content);
+        EXPECT_TRUE(VLFile::readString(folder.path("share/content/" + name)) == VLFile::readString(entry.path()))
+            << name;
+        ++compared;
+    }
+    EXPECT_GT(compared, 8 * 5);
+}
+
+TEST(Songs, TheLongestLoopBuildsAndPlaysAndPadsPastTheShareOfAKitDoNotBuild) {
+    const test::TempFolder folder;
+    // Loops of 64 beats at 40 BPM, the longest that a pad may be.
+    const auto song = [&](int loops) {
+        std::string text = "id 70\ntitle Long Night\nartist Tester\nstyle Ambient\ndifficulty easy\ntempo 40\n"
+                           "key A minor\ncover sun 9D6BFF 29CDF7\npad 24 kick purple shot room-kit : kick\n";
+        for (int pad = 1; pad <= loops; ++pad)
+            text += "pad " + std::to_string(pad) + " drone" + std::to_string(pad) + " blue loop warm-pad : A3/64\n";
+        text += "pattern beat : kick . . . kick . . .\nsection verse : beat\nsong : verse*2\nlesson : beat\n"
+                "showtime-full : verse\n";
+        return folder.write("long-night-" + std::to_string(loops) + ".song", text);
+    };
+    const auto build = [&](int loops) {
+        return test::shell(std::string(KORVO_SHARE_DIR "/../../kitbuilder " KORVO_SOUND_FONT " ") + folder.path("out") +
+                           ' ' + song(loops));
+    };
+
+    ASSERT_EQ(build(1).status, 0);
+    const std::string unpacked = folder.path("unpacked");
+    ASSERT_TRUE(VLZip::unzip(folder.path("out/content/kits/Long Night/Sounds_OGG.zip"), unpacked));
+    const std::int64_t loopSamples = 96 * 48000 * 2;
+    int loops = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(unpacked)) {
+        if (entry.path().extension() == ".ogg" && entry.path().filename().string().starts_with("pad1_")) {
+            EXPECT_TRUE(VLAudioLoader::isLoadable(entry.path(), VLSynthItem::MaxSamples));
+            EXPECT_EQ(VLAudioLoader::countSamples(entry.path()), loopSamples);
+            ++loops;
+        }
+    }
+    EXPECT_EQ(loops, 1);
+
+    const int fitting = static_cast<int>(VLSynthItem::MaxKitSamples / loopSamples);
+    const auto [status, output] = build(fitting + 1);
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, testing::HasSubstr("the pads together are longer than the app holds"));
 }

@@ -27,7 +27,8 @@ class Tracker {
 public:
     static Tracker* shared();
 
-    /// Begins a session, which fails when the token is empty. Replaces the options of an earlier start.
+    /// Takes the options in place of those of an earlier start. A session fails at once when the token is empty;
+    /// otherwise none is sent, and neither session callback is called.
     void start(Options options);
     /// Both do nothing before `start`.
     void pause();

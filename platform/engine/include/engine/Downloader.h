@@ -38,6 +38,8 @@ public:
         TooLarge = -6,
         /// The file could not be written for want of space.
         DiskFull = -7,
+        /// The server sent the request on from one address to the next and never answered it.
+        Redirected = -9,
     };
 
     struct Hints {

@@ -35,9 +35,9 @@ public:
     /// Any thread.
     void minimize();
 
-    /// Launches the application object, if any, and runs until the window is closed, the director ends or SIGHUP,
-    /// SIGINT or SIGTERM arrives; the app then goes to the background and its scenes are released. False when the
-    /// launch failed.
+    /// Launches the application object, if any, and runs until the window is closed, the director ends, the display is
+    /// lost or SIGHUP, SIGINT or SIGTERM arrives; the app then goes to the background and its scenes are released.
+    /// False when the launch failed.
     bool run();
 
 private:

@@ -23,6 +23,8 @@ public:
     const std::vector<std::string>& getEntryNames() const;
     /// The size that the archive's directory gives the entry, which `read` holds it to; 0 when it is absent.
     std::size_t getDeclaredSize(const std::string& name) const;
+    /// Whether the archive says that the entry is a symbolic link, whose bytes are the path that it points to.
+    bool isLink(const std::string& name) const;
     /// Nothing when the entry is absent, damaged, not of its declared size, or longer than `maxBytes`.
     std::optional<std::string> read(const std::string& name, std::size_t maxBytes = MaxEntryBytes);
 

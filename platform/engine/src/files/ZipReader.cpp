@@ -6,6 +6,8 @@
 #include <cstring>
 #include <map>
 
+#include <sys/stat.h>
+
 namespace engine {
 namespace {
 
@@ -44,12 +46,19 @@ struct MemoryFile {
     }
 };
 
+/// Only an archive made on a system of the Unix kind keeps a file's mode, in the upper half of its attributes.
+bool describesLink(const unz_file_info& info) {
+    constexpr uLong MadeOnUnix = 3;
+    return info.version >> 8 == MadeOnUnix && S_ISLNK(info.external_fa >> 16);
+}
+
 } // namespace
 
 struct ZipReader::Archive {
     struct Entry {
         unz_file_pos place;
         std::size_t declaredSize;
+        bool link;
     };
 
     ~Archive() {
@@ -66,7 +75,7 @@ struct ZipReader::Archive {
                 unzGetCurrentFileInfo(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
                 return false;
             std::string name(info.size_filename, '\0');
-            Entry entry{{}, info.uncompressed_size};
+            Entry entry{{}, info.uncompressed_size, describesLink(info)};
             // A zero byte would end the name early where it is used as a path.
             if (unzGetCurrentFileInfo(handle, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK ||
                 unzGetFilePos(handle, &entry.place) != UNZ_OK || name.find('\0') != std::string::npos)
@@ -104,6 +113,11 @@ const std::vector<std::string>& ZipReader::getEntryNames() const {
 std::size_t ZipReader::getDeclaredSize(const std::string& name) const {
     const auto found = archive_->entries.find(name);
     return found == archive_->entries.end() ? 0 : found->second.declaredSize;
+}
+
+bool ZipReader::isLink(const std::string& name) const {
+    const auto found = archive_->entries.find(name);
+    return found != archive_->entries.end() && found->second.link;
 }
 
 std::optional<std::string> ZipReader::read(const std::string& name, std::size_t maxBytes) {

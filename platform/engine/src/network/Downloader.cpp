@@ -70,6 +70,8 @@ private:
                  "The file could not be written: " + std::generic_category().message(fileError_));
         } else if (outcome.transportCode == CURLE_FILESIZE_EXCEEDED) {
             fail(TooLarge, outcome.transportCode, outcome.error);
+        } else if (outcome.transportCode == CURLE_TOO_MANY_REDIRECTS) {
+            fail(Redirected, outcome.transportCode, outcome.error);
         } else if (outcome.status) {
             fail(Refused, outcome.status, outcome.error);
         } else {

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/View.h"
+#include "window/DisplayLoss.h"
 #include "window/GlWindow.h"
 #include "window/RenderThread.h"
 #include "window/WindowInput.h"
@@ -81,7 +82,21 @@ std::string readClipboard() {
 class Window::Loop {
 public:
     explicit Loop(std::unique_ptr<GlWindow> window)
-        : window_(std::move(window)), input_(*window_), renderThread_(*window_) {}
+        : window_(std::move(window)), input_(*window_), renderThread_(std::make_unique<RenderThread>(*window_)) {
+        watchForDisplayLoss(window_->get(), displayLost_);
+    }
+    ~Loop() {
+        // Presenting, and taking a window down, wait on the server for an answer that never comes from a lost one: the
+        // drawing thread is left where it waits, and the window to it, as the program ends.
+        if (displayLost_) {
+            static_cast<void>(renderThread_.release());
+            static_cast<void>(window_.release());
+        }
+    }
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
+
+    bool isDisplayLost() const { return displayLost_; }
 
     WindowInput& input() { return input_; }
     void minimize() { minimizeWanted_ = true; }
@@ -91,7 +106,8 @@ public:
         Application* const application = Application::shared();
         const bool launched = !application || application->launch();
         lastStep_ = nextStep_ = Clock::now();
-        while (launched && !quitSignalled && !director_.hasEnded()) {
+        // A lost display ends the program as a quit signal does, so that everything is saved and every file is whole.
+        while (launched && !quitSignalled && !displayLost_ && !director_.hasEnded()) {
             stepIfDue();
             drawIfNeeded();
             followView();
@@ -116,11 +132,11 @@ private:
     }
 
     void drawIfNeeded() {
-        if (!steppedSinceDraw_ || !director_.needsRedraw() || director_.isAnimationStopped() || renderThread_.isBusy())
+        if (!steppedSinceDraw_ || !director_.needsRedraw() || director_.isAnimationStopped() || renderThread_->isBusy())
             return;
         steppedSinceDraw_ = false;
         const Rect area = fitFrameInto(window_->getSizeInPixels());
-        renderThread_.present(director_.recordFrame(area.size()), area.origin());
+        renderThread_->present(director_.recordFrame(area.size()), area.origin());
     }
 
     void followView() {
@@ -139,7 +155,7 @@ private:
             return BackgroundWaitMs;
         const auto untilStep = std::chrono::ceil<std::chrono::milliseconds>(nextStep_ - Clock::now()).count();
         // Presenting shares the display connection and may take an event off it unnoticed, so look again soon.
-        return static_cast<int>(std::clamp<long>(untilStep, 0, renderThread_.isBusy() ? 1 : BackgroundWaitMs));
+        return static_cast<int>(std::clamp<long>(untilStep, 0, renderThread_->isBusy() ? 1 : BackgroundWaitMs));
     }
 
     void handleEvents() {
@@ -169,10 +185,11 @@ private:
         }
     }
 
-    const std::unique_ptr<GlWindow> window_;
+    std::unique_ptr<GlWindow> window_;
     WindowInput input_;
-    RenderThread renderThread_;
+    std::unique_ptr<RenderThread> renderThread_;
     std::atomic<bool> minimizeWanted_{false};
+    std::atomic<bool> displayLost_{false};
     Director& director_ = *Director::shared();
     Clock::time_point lastStep_;
     Clock::time_point nextStep_;
@@ -214,8 +231,10 @@ Window::Window(std::unique_ptr<Loop> loop) : loop_(std::move(loop)) {}
 Window::~Window() {
     View::shared()->setClipboardSource({});
     Application::setUrlOpener({});
+    const bool displayLost = loop_->isDisplayLost();
     loop_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!displayLost)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::setKeyHook(KeyHook hook) {
