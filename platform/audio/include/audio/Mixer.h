@@ -64,6 +64,7 @@ private:
 
     void post(const Sound::Command& command);
     void retire(Sound* sound);
+    /// Closes the device at once.
     void close();
     /// Whether nothing renders: there is no device, or it has closed after a `suspend`.
     bool isClosed() const;
