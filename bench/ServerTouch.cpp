@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/View.h"
 #include "support/Shell.h"
+#include "support/SoundServer.h"
 #include "support/TempFolder.h"
 #include "support/Ui.h"
 #include "ui/Screen.h"
@@ -23,7 +24,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <future>
 #include <optional>
 #include <random>
@@ -264,55 +264,63 @@ Samples measureMinimal(const std::string& monitor, int touches) {
     return delays.get();
 }
 
-/// The server that `PULSE_SERVER` names, or else one of the bench's own with a sink that nobody hears.
+/// The server that `PULSE_SERVER` names, or else one of the bench's own of that kind with a sink that nobody hears.
 class SoundServer {
 public:
-    SoundServer() {
+    explicit SoundServer(test::SoundServer::Kind kind) {
         if (std::getenv("PULSE_SERVER")) {
             monitor_ = "@DEFAULT_MONITOR@";
             return;
         }
-        own_.emplace();
-        const auto started =
-            test::shell("XDG_RUNTIME_DIR=" + own_->path() + " HOME=" + own_->path() +
-                        " pulseaudio -D -n --exit-idle-time=-1 --use-pid-file=yes -L 'module-native-protocol-unix "
-                        "socket=" +
-                        own_->path("native") + "' -L 'module-null-sink sink_name=out rate=48000 norewinds=1'");
-        require(started.status == 0, "no sound server started: " + started.output);
-        setenv("PULSE_SERVER", ("unix:" + own_->path("native")).c_str(), 1);
+        own_.emplace(kind);
+        require(test::shell("pactl info").status == 0, "no sound server started");
         monitor_ = "out.monitor";
     }
 
     ~SoundServer() {
         if (!own_)
             return;
-        std::ifstream file(own_->path("pulse/pid"));
-        if (int pid = 0; file >> pid && pid > 0)
-            test::shell("kill " + std::to_string(pid) + "; while kill -0 " + std::to_string(pid) +
-                        " 2>/dev/null; do sleep 0.05; done");
+        own_.reset();
         unsetenv("PULSE_SERVER");
+        unsetenv("PIPEWIRE_RUNTIME_DIR");
     }
 
+    /// Whether this is the server that `PULSE_SERVER` named.
+    bool isGiven() const { return !own_; }
     const std::string& monitor() const { return monitor_; }
 
 private:
-    std::optional<test::TempFolder> own_;
+    std::optional<test::SoundServer> own_;
     std::string monitor_;
 };
 
 } // namespace
 
 void serverTouchToSound(Effort effort) {
-    const SoundServer server;
     const int touches = effort.pick(100, 3);
-    const Samples korvo = Child([&] { return measureKorvo(server.monitor(), touches); }).result();
-    const Samples minimal = Child([&] { return measureMinimal(server.monitor(), touches); }).result();
+    Samples korvo;
+    Samples minimal;
+    bool given = false;
+    {
+        const SoundServer server(test::SoundServer::Kind::PulseAudio);
+        given = server.isGiven();
+        korvo = Child([&] { return measureKorvo(server.monitor(), touches); }).result();
+        minimal = Child([&] { return measureMinimal(server.monitor(), touches); }).result();
+    }
     explain("server_touch_median_ms", median(korvo) * 1000);
     explain("server_touch_p99_ms", percentile(korvo, 99) * 1000);
     explain("native_touch_median_ms", median(minimal) * 1000);
     explain("native_touch_p99_ms", percentile(minimal, 99) * 1000);
     report("server_touch_vs_native_median", median(korvo) / median(minimal));
     report("server_touch_vs_native_p99", percentile(korvo, 99) / percentile(minimal, 99));
+    if (given)
+        return;
+    // Today's desktops run PipeWire, which the app speaks to in its own protocol: as quick as PulseAudio, or nearly.
+    const SoundServer server(test::SoundServer::Kind::PipeWire);
+    const Samples pipeWire = Child([&] { return measureKorvo(server.monitor(), touches); }).result();
+    explain("pipewire_touch_median_ms", median(pipeWire) * 1000);
+    explain("pipewire_touch_p99_ms", percentile(pipeWire, 99) * 1000);
+    report("pipewire_touch_vs_pulseaudio_median", median(pipeWire) / median(korvo));
 }
 
 } // namespace bench

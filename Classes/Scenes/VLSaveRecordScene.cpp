@@ -258,7 +258,10 @@ bool VLSaveRecordScene::saveFile(bool& refused) {
     const std::vector<VLReplacement::Move> moves = {{description, paths().getRecordingJsonPath(recording->getName())},
                                                     {audio, recording->getFilePath()}};
     VLAudioTransform* transform = VLAudioTransform::create(paths().getTempRecordFilePath(), audio);
-    // A take that stops, or is cropped, inside a sound ends as a released pad does, not with a click.
+    // A take that stops, or is cropped, inside a sound ends as a released pad does, not with a click. A take cropped
+    // at its start rises as one begun inside a sound does; an uncropped one has risen as it was recorded.
+    if (range->getStartInSamples() > 0)
+        transform->setFadeIn(VLEnvelope::FadeFrames);
     transform->setFadeOut(VLEnvelope::FadeFrames);
     errno = 0;
     const bool saved = transform->apply(range, VLAudioFormat::FLAC) &&

@@ -49,7 +49,8 @@ bool VLAudioTransform::apply(const VLWaveformRange* range, VLAudioFormat::FORMAT
         return false;
 
     const bool wholeFile = start == 0 && frames == reader->lengthInSamples;
-    if (volume_ == 1 && pitch_ == 1 && fadeOut_ == 0 && wholeFile && haveSameExtension(inputPath_, outputPath_))
+    if (volume_ == 1 && pitch_ == 1 && fadeIn_ == 0 && fadeOut_ == 0 && wholeFile &&
+        haveSameExtension(inputPath_, outputPath_))
         return inputPath_ == outputPath_ || VLFile::copy(inputPath_, outputPath_);
 
     const auto channels = static_cast<int>(reader->numChannels);
@@ -73,18 +74,21 @@ bool VLAudioTransform::apply(const VLWaveformRange* range, VLAudioFormat::FORMAT
 bool VLAudioTransform::writeFrom(juce::AudioSource& source, juce::AudioFormatWriter& writer,
                                  std::int64_t frames) const {
     juce::AudioBuffer<float> block(static_cast<int>(writer.getNumChannels()), BlockFrames);
+    const auto scale = [&block](std::int64_t frame, float gain) {
+        for (int channel = 0; channel < block.getNumChannels(); ++channel)
+            block.setSample(channel, static_cast<int>(frame), block.getSample(channel, static_cast<int>(frame)) * gain);
+    };
     for (std::int64_t left = frames; left > 0;) {
         const int count = static_cast<int>(std::min<std::int64_t>(left, BlockFrames));
         juce::AudioSourceChannelInfo info(&block, 0, count);
         info.clearActiveBufferRegion();
         source.getNextAudioBlock(info);
-        // Frame i of the block is left - 1 - i frames from the end.
-        for (std::int64_t frame = std::max<std::int64_t>(left - fadeOut_, 0); frame < count; ++frame) {
-            const auto gain = static_cast<float>(left - 1 - frame) / static_cast<float>(fadeOut_);
-            for (int channel = 0; channel < block.getNumChannels(); ++channel)
-                block.setSample(channel, static_cast<int>(frame),
-                                block.getSample(channel, static_cast<int>(frame)) * gain);
-        }
+        // Frame i of the block is frames - left + i frames from the start, and left - 1 - i from the end.
+        const std::int64_t done = frames - left;
+        for (std::int64_t frame = 0; frame < std::min<std::int64_t>(fadeIn_ - done, count); ++frame)
+            scale(frame, static_cast<float>(done + frame + 1) / static_cast<float>(fadeIn_));
+        for (std::int64_t frame = std::max<std::int64_t>(left - fadeOut_, 0); frame < count; ++frame)
+            scale(frame, static_cast<float>(left - 1 - frame) / static_cast<float>(fadeOut_));
         if (!writer.writeFromAudioSampleBuffer(block, 0, count))
             return false;
         left -= count;

@@ -27,6 +27,10 @@ public:
     virtual void setPitch(float pitch) { pitch_ = pitch; }
     virtual float getVolume() const { return volume_; }
     virtual void setVolume(float volume) { volume_ = volume; }
+    /// The first `frames` frames rise in a straight line from silence, frame i at (i + 1) / `frames`. 0, as at
+    /// first, keeps the start as it is.
+    int getFadeIn() const { return fadeIn_; }
+    void setFadeIn(int frames) { fadeIn_ = std::max(frames, 0); }
     /// The last `frames` frames fall in a straight line to silence, the very last being silent. 0, as at first, keeps
     /// the end as it is.
     int getFadeOut() const { return fadeOut_; }
@@ -38,12 +42,13 @@ public:
     bool apply(const VLWaveformRange* range, VLAudioFormat::FORMAT format) const;
 
 private:
-    /// Pulls `frames` frames from `source` into `writer`, fading their end.
+    /// Pulls `frames` frames from `source` into `writer`, fading their start and their end.
     bool writeFrom(juce::AudioSource& source, juce::AudioFormatWriter& writer, std::int64_t frames) const;
 
     std::string inputPath_;
     std::string outputPath_;
     float pitch_ = 1;
     float volume_ = 1;
+    int fadeIn_ = 0;
     int fadeOut_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "support/Shell.h"
 
+#include "Misc/VLFile.h"
+
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -23,12 +25,16 @@ extern char** environ;
 
 namespace test {
 
-SoundServer::SoundServer() {
+SoundServer::SoundServer(Kind kind) : kind_(kind) {
     setenv("PULSE_SERVER", address().c_str(), 1);
+    // PipeWire's clients look for its socket here, and find none unless it is this server.
+    setenv("PIPEWIRE_RUNTIME_DIR", folder_.path().c_str(), 1);
     start();
 }
 
 void SoundServer::start() {
+    if (kind_ == Kind::PipeWire)
+        return startPipeWire();
     const std::string environment = "XDG_RUNTIME_DIR=" + folder_.path() + " HOME=" + folder_.path();
     const auto started = shell(environment + " pulseaudio -D -n --exit-idle-time=-1 --use-pid-file=yes " +
                                "-L 'module-native-protocol-unix socket=" + socket() + "' " +
@@ -36,7 +42,41 @@ void SoundServer::start() {
     ASSERT_EQ(started.status, 0) << started.output;
 }
 
+void SoundServer::startPipeWire() {
+    // Its session manager wants a session bus, as on a desktop. The group is killed whole, as a crash would end it.
+    const std::string environment = "XDG_RUNTIME_DIR=" + folder_.path() + " HOME=" + folder_.path();
+    // The others give up at once when the daemon is not there yet, and a killed one's socket stays behind.
+    std::remove(socket().c_str());
+    const auto started = shell(environment + " setsid dbus-run-session -- sh -c " +
+                               "'pipewire & while [ ! -S \"$XDG_RUNTIME_DIR/pipewire-0\" ]; do sleep 0.02; done; " +
+                               "wireplumber & pipewire-pulse & wait' >>'" + folder_.path("pipewire.log") +
+                               "' 2>&1 </dev/null & echo $!");
+    ASSERT_EQ(started.status, 0) << started.output;
+    group_ = static_cast<pid_t>(std::stol(started.output));
+    const std::string pactl = "pactl --server=" + address() + " ";
+    const auto ready =
+        shell("for i in $(seq 200); do " + pactl + "info >/dev/null 2>&1 && exit 0; sleep 0.05; done; " + "exit 1");
+    ASSERT_EQ(ready.status, 0) << VLFile::readString(folder_.path("pipewire.log"));
+    // A daemon just started may still refuse the sink for a moment.
+    const auto sink =
+        shell("for i in $(seq 200); do " + pactl + "list short sinks | grep -qw out && exit 0; " + pactl +
+              "load-module module-null-sink sink_name=out rate=48000 >/dev/null 2>&1; sleep 0.05; " + "done; exit 1");
+    ASSERT_EQ(sink.status, 0) << VLFile::readString(folder_.path("pipewire.log"));
+    // The session manager has taken it once it says that it is the default.
+    const auto chosen = shell("for i in $(seq 200); do " + pactl + "set-default-sink out >/dev/null 2>&1; [ \"$(" +
+                              pactl + "get-default-sink)\" = out ] && exit 0; sleep 0.05; done; exit 1");
+    ASSERT_EQ(chosen.status, 0) << VLFile::readString(folder_.path("pipewire.log"));
+}
+
 void SoundServer::kill() {
+    if (kind_ == Kind::PipeWire) {
+        if (group_ > 0) {
+            ::kill(-group_, SIGKILL);
+            shell("while kill -0 -- -" + std::to_string(group_) + " 2>/dev/null; do :; done");
+        }
+        group_ = 0;
+        return;
+    }
     std::ifstream file(folder_.path("pulse/pid"));
     pid_t pid = 0;
     if (file >> pid && pid > 0) {

@@ -14,14 +14,20 @@
 namespace test {
 
 /// A sound server of the test's own, playing into a sink that nobody hears, whose monitor the test records. It is the
-/// process's server while it lives.
+/// process's server while it lives, and the only one the process finds.
 class SoundServer {
 public:
-    SoundServer();
+    /// A PipeWire daemon runs with its session manager and its service for PulseAudio's clients, as on a desktop.
+    enum class Kind { PulseAudio, PipeWire };
+
+    explicit SoundServer(Kind kind = Kind::PulseAudio);
     ~SoundServer() { kill(); }
 
-    std::string address() const { return "unix:" + socket(); }
-    std::string socket() const { return folder_.path("native"); }
+    Kind kind() const { return kind_; }
+    /// Where PulseAudio's clients, the test's own tools among them, reach it.
+    std::string address() const { return "unix:" + folder_.path(kind_ == Kind::PipeWire ? "pulse/native" : "native"); }
+    /// The socket that the app connects to.
+    std::string socket() const { return folder_.path(kind_ == Kind::PipeWire ? "pipewire-0" : "native"); }
 
     /// Returns once the server answers.
     void start();
@@ -55,7 +61,12 @@ public:
     };
 
 private:
+    void startPipeWire();
+
+    Kind kind_;
     TempFolder folder_;
+    /// The process group of the PipeWire daemon and its companions.
+    pid_t group_ = 0;
 };
 
 /// A server that takes every connection at `path` and never answers, as a wedged one does.

@@ -8,6 +8,7 @@
 
 /// A transport that stops without waiting. JUCE's own `stop` blocks until the audio thread has played the fade-out,
 /// which takes a second when no device is pulling; this one renders the fade itself and leaves it to be picked up.
+/// A start from inside the sound rises from silence over as many frames, so that it does not click.
 class VLJuceTransport final : public juce::AudioTransportSource {
 public:
     void run();
@@ -24,6 +25,9 @@ public:
     void getNextAudioBlock(const juce::AudioSourceChannelInfo& block) override;
 
 private:
+    /// Lifts the start of what `run` began. Under the lock.
+    void rise(const juce::AudioSourceChannelInfo& block);
+
     static constexpr int FadeFrames = VLEnvelope::FadeFrames;
 
     std::mutex mutex_;
@@ -32,4 +36,6 @@ private:
     bool heard_ = false;
     juce::AudioBuffer<float> fade_{2, FadeFrames};
     int fadePlayed_ = FadeFrames;
+    /// How far the rise after `run` has come.
+    int risen_ = FadeFrames;
 };

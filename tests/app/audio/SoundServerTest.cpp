@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -72,27 +73,42 @@ float lastBeforeThePause(test::App& app, SoundServer& server) {
 /// The fade of a pause is 256 frames long: a sound at full scale ends a step of 1/256 above silence.
 constexpr float FadeEnd = 1.f / 256;
 
-class SoundServerPause : public testing::TestWithParam<const char*> {};
+using Kind = SoundServer::Kind;
+
+std::string serverName(Kind kind) {
+    return kind == Kind::PipeWire ? "PipeWire" : "PulseAudio";
+}
+
+/// A back-end, on a server of one kind or the other.
+using BackEndOnServer = std::tuple<const char*, Kind>;
+
+const auto everyBackEndOnEveryServer =
+    testing::Combine(testing::Values("juce", "cricket"), testing::Values(Kind::PulseAudio, Kind::PipeWire));
+
+std::string nameOf(const testing::TestParamInfo<BackEndOnServer>& row) {
+    return std::string(std::get<0>(row.param)) + "On" + serverName(std::get<1>(row.param));
+}
+
+class SoundServerPause : public testing::TestWithParam<BackEndOnServer> {};
 
 TEST_P(SoundServerPause, FadesToTheEndAtTheServer) {
-    SoundServer server;
+    SoundServer server(std::get<1>(GetParam()));
     test::App app({.launch = false});
-    chooseBackEnd(app, GetParam());
+    chooseBackEnd(app, std::get<0>(GetParam()));
     launchOnTheRealDevice(app);
     EXPECT_LT(lastBeforeThePause(app, server), FadeEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(BackEnds, SoundServerPause, testing::Values("juce", "cricket"),
-                         [](const auto& row) { return std::string(row.param); });
+INSTANTIATE_TEST_SUITE_P(BackEnds, SoundServerPause, everyBackEndOnEveryServer, nameOf);
 
 float playKick(test::App& app, SoundServer& server);
 
-class SoundServerResume : public testing::TestWithParam<const char*> {};
+class SoundServerResume : public testing::TestWithParam<BackEndOnServer> {};
 
 TEST_P(SoundServerResume, DoesNotWaitForAServerThatNeverAnswersAndPlaysOnceOneDoes) {
-    SoundServer server;
+    SoundServer server(std::get<1>(GetParam()));
     test::App app({.launch = false});
-    chooseBackEnd(app, GetParam());
+    chooseBackEnd(app, std::get<0>(GetParam()));
     launchOnTheRealDevice(app);
     engine::Application::shared()->enterBackground();
     // The device closes once the fade has been played.
@@ -115,8 +131,7 @@ TEST_P(SoundServerResume, DoesNotWaitForAServerThatNeverAnswersAndPlaysOnceOneDo
     EXPECT_GT(playKick(app, server), Audible);
 }
 
-INSTANTIATE_TEST_SUITE_P(BackEnds, SoundServerResume, testing::Values("juce", "cricket"),
-                         [](const auto& row) { return std::string(row.param); });
+INSTANTIATE_TEST_SUITE_P(BackEnds, SoundServerResume, everyBackEndOnEveryServer, nameOf);
 
 float playKick(test::App& app, SoundServer& server) {
     SoundServer::Ear ear(server);
@@ -215,8 +230,10 @@ int onsetFrom(const Clip& clip, int from, float threshold) {
     return found < 0 ? -1 : from + found;
 }
 
-TEST(SoundServer, APadReachesItAndSoundsAgainOnceTheServerIsBack) {
-    SoundServer server;
+class SoundServers : public testing::TestWithParam<Kind> {};
+
+TEST_P(SoundServers, APadReachesItAndSoundsAgainOnceTheServerIsBack) {
+    SoundServer server(GetParam());
     test::App app({.launch = false});
     launchOnTheRealDevice(app);
     EXPECT_GT(playKick(app, server), Audible);
@@ -232,8 +249,12 @@ TEST(SoundServer, APadReachesItAndSoundsAgainOnceTheServerIsBack) {
     EXPECT_GT(playKick(app, server), Audible);
 }
 
+INSTANTIATE_TEST_SUITE_P(PulseAudioAndPipeWire, SoundServers, testing::Values(Kind::PulseAudio, Kind::PipeWire),
+                         [](const auto& row) { return serverName(row.param); });
+
 TEST(SoundServer, WithNoneAndNoOtherDeviceTheWindowSaysWhy) {
     setenv("PULSE_SERVER", "unix:/nonexistent/sound-server", 1);
+    setenv("PIPEWIRE_RUNTIME_DIR", "/nonexistent", 1);
     setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
     setenv("JACK_DEFAULT_SERVER", "no-such-server", 1);
     test::App app({.launch = false});

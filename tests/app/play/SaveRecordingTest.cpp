@@ -8,6 +8,7 @@
 #include "Scenes/VLSaveRecordScene.h"
 #include "UI/VLLoadComponent.h"
 #include "UI/VLRangeSelectionComponent.h"
+#include "engine/FileUtils.h"
 #include "support/CrashAtRename.h"
 #include "support/FileModes.h"
 #include "support/FileSizeLimit.h"
@@ -88,6 +89,22 @@ class SaveRecordingWithAds : public SaveRecording {
 protected:
     SaveRecordingWithAds()
         : SaveRecording({.remoteConfig = R"({"strategy_save_recording": "strategy_save_recording_interstitial"})"}) {}
+};
+
+/// On the back-end that the configuration names.
+class SaveRecordingOn : public SaveRecording, public testing::WithParamInterface<std::string> {
+protected:
+    SaveRecordingOn() : SaveRecording({.launch = false}) {}
+
+    void SetUp() override {
+        engine::FileUtils& files = *engine::FileUtils::shared();
+        std::filesystem::copy(files.getAssetFolder(), app.path("assets"), std::filesystem::copy_options::recursive);
+        files.setAssetFolder(app.path("assets"));
+        VLFile::writeString(R"({"config": {"engine": {"android": ")" + GetParam() + R"("}}})",
+                            app.path("assets/config/audio.json"));
+        app.launch();
+        SaveRecording::SetUp();
+    }
 };
 
 } // namespace
@@ -414,6 +431,35 @@ TEST_F(SaveRecording, ATakeBegunAndEndedInsideASoundRisesAndFallsWhenPreviewedAn
     // Only the first few milliseconds rise.
     EXPECT_GT(take.slice(480, 480).rms(), 0.12f);
 }
+
+TEST_P(SaveRecordingOn, ATakeCroppedInsideASoundRisesWhenPreviewedAndSaved) {
+    constexpr float Kept = 0.7f;
+    Ui::tap(pad(Loop));
+    app.advance(0.5f);
+    Ui::tap("navigationBar.btnRecorder");
+    app.advance(1.5f);
+    Ui::tap("navigationBar.btnRecorder");
+    ASSERT_TRUE(app.stepUntil([] { return saveScene() && !VLLoadComponent::isUp(); }));
+    dragHandle("leftStick", 1 - Kept);
+    app.advance(0.5f);
+
+    app.audio.take();
+    Ui::tap("n10");
+    ASSERT_TRUE(app.stepUntil([] { return !Ui::get<ui::Button>("n10").isSelected(); }));
+    app.advance(0.5f);
+    const Clip preview = app.audio.take();
+    EXPECT_NEAR(preview.ending() - preview.onset(), 1.5 * Kept * preview.sampleRate, 4800);
+    EXPECT_LT(preview.slice(preview.onset(), EdgeFrames).peak(), FadedEdge);
+
+    saveAs("Cropped");
+    const Clip take = Clip::read(app.path("Recordings/Cropped.flac"));
+    EXPECT_NEAR(take.seconds(), 1.5 * Kept, 0.1);
+    EXPECT_LT(take.slice(0, EdgeFrames).peak(), FadedEdge);
+    EXPECT_LT(largestStep(take), LargestStep);
+    EXPECT_GT(take.slice(480, 480).rms(), 0.12f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBackEnds, SaveRecordingOn, testing::Values("juce", "cricket"));
 
 TEST_F(SaveRecording, ATakeWhoseSaveFailedIsOfferedBeforeTheNextOneReplacesIt) {
     record();

@@ -45,20 +45,39 @@ TEST_F(AudioTransform, BakesInPitchAndVolumeAndKeepsTheLength) {
     EXPECT_NEAR(result.slice(1024).peak(), 0.25, 0.002);
 }
 
-TEST_F(AudioTransform, AFadeOutEndsTheOutputInSilenceOverItsLastFrames) {
+TEST_F(AudioTransform, FadesRiseFromSilenceOverTheFirstFramesAndFallToItOverTheLast) {
     constexpr int Fade = 256;
     const std::string input = file(Clip::constant(0.5f, 3000), ".flac");
-    // Even a file that would be copied as it is.
-    for (VLWaveformRange* cut : {static_cast<VLWaveformRange*>(nullptr), range(0, 2000)}) {
+    struct Case {
+        VLWaveformRange* cut;
+        int fadeIn;
+        int fadeOut;
+    };
+    // Even a file that would be copied as it is; a rise longer than a block of the writer's.
+    for (const auto& [cut, fadeIn, fadeOut] : {Case{nullptr, 0, Fade},
+                                               {range(0, 2000), 0, Fade},
+                                               {nullptr, Fade, 0},
+                                               {range(500, 2500), Fade, Fade},
+                                               {range(100, 2100), 1500, 0}}) {
+        SCOPED_TRACE(testing::Message() << fadeIn << " " << fadeOut);
         VLAudioTransform* transform = VLAudioTransform::create(input, app.path("out.flac"));
-        transform->setFadeOut(Fade);
+        transform->setFadeIn(fadeIn);
+        transform->setFadeOut(fadeOut);
         ASSERT_TRUE(transform->apply(cut, VLAudioFormat::FLAC));
         const Clip result = Clip::read(app.path("out.flac"));
         const int end = cut ? 2000 : 3000;
         ASSERT_EQ(result.frames(), end);
-        EXPECT_THAT(result.slice(0, end - Fade).left, testing::Each(testing::FloatNear(0.5f, 1e-4f)));
-        for (const int fromTheEnd : {Fade, Fade / 2, 1})
-            EXPECT_NEAR(result.left[end - fromTheEnd], 0.5f * (fromTheEnd - 1) / Fade, 1e-4f) << fromTheEnd;
+        EXPECT_THAT(result.slice(fadeIn, end - fadeIn - fadeOut).left, testing::Each(testing::FloatNear(0.5f, 1e-4f)));
+        for (const int fromTheStart : {0, fadeIn / 2, fadeIn - 1}) {
+            if (fadeIn > 0) {
+                EXPECT_NEAR(result.left[fromTheStart], 0.5f * (fromTheStart + 1) / fadeIn, 1e-4f) << fromTheStart;
+            }
+        }
+        for (const int fromTheEnd : {fadeOut, fadeOut / 2, 1}) {
+            if (fadeOut > 0) {
+                EXPECT_NEAR(result.left[end - fromTheEnd], 0.5f * (fromTheEnd - 1) / fadeOut, 1e-4f) << fromTheEnd;
+            }
+        }
     }
 }
 

@@ -14,6 +14,7 @@ TEST(Connection, WithNoSoundCardASilentDeviceKeepsTimeAndOneLineSaysWhy) {
     setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
     setenv("JACK_DEFAULT_SERVER", "no-such-server", 1);
     setenv("PULSE_SERVER", "unix:/nonexistent/sound-server", 1);
+    setenv("PIPEWIRE_RUNTIME_DIR", "/nonexistent", 1);
     const juce::ScopedJuceInitialiser_GUI juce;
     audio::setDeviceOptions({.blockSize = 64});
 

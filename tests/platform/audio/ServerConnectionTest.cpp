@@ -1,6 +1,7 @@
 #include "audio/Connection.h"
 
 #include "audio/Device.h"
+#include "support/Shell.h"
 #include "support/SoundServer.h"
 #include "support/TempFolder.h"
 
@@ -64,10 +65,20 @@ void routeAlsaThroughTheServer(const test::TempFolder& folder) {
     setenv("JACK_DEFAULT_SERVER", "no-such-server", 1);
 }
 
-TEST(ServerConnection, AServerThatTakesTheConnectionAndNeverAnswersHoldsNoStartAndIsLeftAloneAfterTheBound) {
+using Kind = test::SoundServer::Kind;
+
+std::string nameOf(const testing::TestParamInfo<Kind>& row) {
+    return row.param == Kind::PipeWire ? "PipeWire" : "PulseAudio";
+}
+
+class Servers : public testing::TestWithParam<Kind> {};
+
+TEST_P(Servers, AServerThatTakesTheConnectionAndNeverAnswersHoldsNoStartAndIsLeftAloneAfterTheBound) {
     const test::TempFolder folder;
-    const test::SilentServer wedged(folder.path("native"));
+    const bool pipeWire = GetParam() == Kind::PipeWire;
+    const test::SilentServer wedged(folder.path(pipeWire ? "pipewire-0" : "native"));
     setenv("PULSE_SERVER", ("unix:" + folder.path("native")).c_str(), 1);
+    setenv("PIPEWIRE_RUNTIME_DIR", folder.path().c_str(), 1);
     routeAlsaThroughTheServer(folder);
     const juce::ScopedJuceInitialiser_GUI juce;
     audio::setDeviceOptions({});
@@ -80,14 +91,16 @@ TEST(ServerConnection, AServerThatTakesTheConnectionAndNeverAnswersHoldsNoStartA
     EXPECT_TRUE(blocks.more(10));
 
     EXPECT_TRUE(within(20s, [] { return audio::isSoundSettled(); }));
-    EXPECT_THAT(audio::silenceNotice(), testing::StartsWith("No sound, because the sound server did not answer"));
-    // One try, neither again without the microphone nor through ALSA's plug-in.
+    EXPECT_THAT(audio::silenceNotice(),
+                testing::StartsWith(pipeWire ? "No sound, because PipeWire did not answer"
+                                             : "No sound, because the sound server did not answer"));
+    // One try, neither again without the microphone nor through PulseAudio's protocol or ALSA's plug-in.
     EXPECT_EQ(wedged.taken(), 1);
     EXPECT_TRUE(blocks.more(10));
 }
 
-TEST(ServerConnection, AResumeDoesNotWaitForAServerThatNeverAnswersAndPlaysOnceOneDoes) {
-    test::SoundServer server;
+TEST_P(Servers, AResumeDoesNotWaitForAServerThatNeverAnswersAndPlaysOnceOneDoes) {
+    test::SoundServer server(GetParam());
     audio::setDeviceOptions({});
     const auto connection = audio::Connection::open(0, 2);
     Blocks blocks(*connection);
@@ -132,8 +145,8 @@ TEST(ServerConnection, AStartEndsWhenTheServerStopsAnsweringOnceItsStreamIsReady
     EXPECT_TRUE(relay.isQuiet());
 }
 
-TEST(ServerConnection, AReconnectGivesUpAServerThatNeverAnswersAndFindsOneThatComesUp) {
-    test::SoundServer server;
+TEST_P(Servers, AReconnectGivesUpAServerThatNeverAnswersAndFindsOneThatComesUp) {
+    test::SoundServer server(GetParam());
     audio::setDeviceOptions({});
     const auto connection = audio::Connection::open(0, 2);
     Blocks blocks(*connection);
@@ -148,6 +161,23 @@ TEST(ServerConnection, AReconnectGivesUpAServerThatNeverAnswersAndFindsOneThatCo
     }
     server.start();
     EXPECT_TRUE(within(20s, [&] { return server.hasPlayer(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(PulseAudioAndPipeWire, Servers, testing::Values(Kind::PulseAudio, Kind::PipeWire), nameOf);
+
+// Its service for PulseAudio's clients would keep about 16 ms queued, whatever they ask.
+TEST(ServerConnection, APipeWireDaemonIsSpokenToInItsOwnProtocolAndAskedForOneBlockWithTheMicrophone) {
+    test::SoundServer server(Kind::PipeWire);
+    audio::setDeviceOptions({.blockSize = 96});
+    const auto connection = audio::Connection::open(1, 2);
+    EXPECT_EQ(connection->format().inputs, 1);
+    Blocks blocks(*connection);
+    ASSERT_TRUE(within(20s, [&] { return server.hasPlayer(); }));
+    EXPECT_TRUE(blocks.more(10));
+    const std::string streams = test::shell("pactl --server=" + server.address() + " list sink-inputs").output;
+    EXPECT_THAT(streams, testing::HasSubstr("node.latency = \"96/48000\""));
+    EXPECT_THAT(streams, testing::Not(testing::HasSubstr("pipewire-pulse")));
+    EXPECT_LT(connection->queuedSeconds(), 0.01);
 }
 
 TEST(ServerConnection, RendersOnThroughAnOutageWhileTheConsoleTakesNothing) {

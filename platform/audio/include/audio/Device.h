@@ -5,7 +5,9 @@
 namespace audio {
 
 enum class DeviceKind {
-    Real,    ///< The sound server when one answers, else JACK when its server runs, else ALSA's default, else silence.
+    /// PipeWire when its daemon runs, else the sound server when one answers, else JACK when its server runs, else
+    /// ALSA's default, else silence.
+    Real,
     Silent,  ///< Keeps time on a thread of its own and makes no sound.
     Stepped, ///< Renders only when `SteppedDevice::step` is called.
 };

@@ -2,6 +2,7 @@
 
 #include "audio/Device.h"
 #include "devices/CardConnection.h"
+#include "devices/PipeWireConnection.h"
 #include "devices/ServerConnection.h"
 #include "devices/SilentConnection.h"
 #include "devices/SteppedConnection.h"
@@ -196,8 +197,11 @@ std::unique_ptr<Connection> Connection::open(int inputs, int outputs) {
     std::string serverReason;
     auto real = std::make_unique<RealConnection>(
         Format{wanted.sampleRate, wanted.blockSize, std::min(wanted.inputs, 1), std::clamp(wanted.outputs, 1, 2)});
-    std::unique_ptr<Connection> server =
-        openSoundServer(wanted, serverReason, std::bind_front(&RealConnection::onOutcome, real.get()));
+    const StartOutcome outcome = std::bind_front(&RealConnection::onOutcome, real.get());
+    // PipeWire's own protocol where its daemon runs: its service for PulseAudio's clients queues far more.
+    std::unique_ptr<Connection> server = openPipeWire(wanted, outcome);
+    if (!server)
+        server = openSoundServer(wanted, serverReason, outcome);
     if (!server)
         return openSoundCardOrSilence(wanted, serverReason);
     real->use(std::move(server));
