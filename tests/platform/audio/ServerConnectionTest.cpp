@@ -59,6 +59,12 @@ bool within(std::chrono::seconds patience, Condition condition) {
     return condition();
 }
 
+/// Whether the device that `Connection::open` made last plays through the server: a stream the server lists may not
+/// play yet, and a server that goes before the first stream plays is given up on for good.
+bool plays() {
+    return within(20s, [] { return audio::isSoundSettled(); }) && audio::silenceNotice().empty();
+}
+
 /// ALSA's default device is the sound server, through ALSA's plug-in, as on a desktop.
 void routeAlsaThroughTheServer(const test::TempFolder& folder) {
     setenv("ALSA_CONFIG_PATH", folder.write("asound.conf", "pcm.!default { type pulse }\n").c_str(), 1);
@@ -105,6 +111,7 @@ TEST_P(Servers, AResumeDoesNotWaitForAServerThatNeverAnswersAndPlaysOnceOneDoes)
     const auto connection = audio::Connection::open(0, 2);
     Blocks blocks(*connection);
     ASSERT_TRUE(within(20s, [&] { return server.hasPlayer(); }));
+    ASSERT_TRUE(plays());
     connection->closeOnceFaded([] { return true; });
     ASSERT_TRUE(within(20s, [&] { return connection->isClosed(); }));
     EXPECT_FALSE(server.hasPlayer());
@@ -151,6 +158,7 @@ TEST_P(Servers, AReconnectGivesUpAServerThatNeverAnswersAndFindsOneThatComesUp) 
     const auto connection = audio::Connection::open(0, 2);
     Blocks blocks(*connection);
     ASSERT_TRUE(server.hasPlayer());
+    ASSERT_TRUE(plays());
 
     server.kill();
     {
