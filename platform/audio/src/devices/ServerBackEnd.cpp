@@ -7,7 +7,8 @@ namespace audio {
 namespace {
 
 ServerLife::Clock::duration blockPeriod(const Connection::Format& format) {
-    return std::chrono::round<ServerLife::Clock::duration>(std::chrono::duration<double>(format.blockSize / format.sampleRate));
+    return std::chrono::round<ServerLife::Clock::duration>(
+        std::chrono::duration<double>(format.blockSize / format.sampleRate));
 }
 
 } // namespace
