@@ -333,6 +333,10 @@ private:
     static void onFaded(void* self, std::uint64_t) {
         auto& connection = *static_cast<PipeWireConnection*>(self);
         connection.tell(connection.life_.faded(Clock::now()));
+        // A resume that came while the daemon's thread rendered the faded block was told before that thread said so:
+        // the stream plays on, and renders again.
+        if (connection.life_.renderer() == ServerLife::Renderer::Stream && !connection.fading_)
+            connection.fadedOut_ = false;
     }
 
     /// The daemon's real-time thread: hands the graph just what it asks for. A block is rendered whenever the last one
