@@ -1,7 +1,11 @@
 #include "devices/PipeWireConnection.h"
 
+#include "devices/BlockClock.h"
+#include "devices/ConsoleLines.h"
+#include "devices/MicrophoneRing.h"
 #include "devices/Priority.h"
-#include "devices/ServerBackEnd.h"
+#include "devices/ServerLife.h"
+#include "devices/StreamSetup.h"
 
 #include <pipewire/pipewire.h>
 #include <spa/param/audio/format-utils.h>
@@ -13,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -35,16 +40,28 @@ double milliseconds(double seconds) {
     return seconds * 1000;
 }
 
+Clock::duration blockPeriod(const Connection::Format& format) {
+    return std::chrono::round<Clock::duration>(std::chrono::duration<double>(format.blockSize / format.sampleRate));
+}
+
 /// The loop's thread lives the connection's states; the daemon's real-time thread renders while the stream plays, and
 /// the outage clock renders on a thread of its own while it does not. Everything but the constructor, the calls of
 /// `Connection` and the two streams' `process` runs on the loop's thread; those calls lock the loop, and never wait
 /// for the daemon. `blockLock_` keeps the two renderers, the block in hand and what was heard apart.
-class PipeWireConnection final : public ServerBackEnd {
+class PipeWireConnection final : public Connection {
 public:
     PipeWireConnection(const Format& format, StartOutcome outcome)
-        : ServerBackEnd(format, std::move(outcome)),
+        : Connection(format),
           loop_((initialiseClient(), pw_thread_loop_new("korvo-sound", nullptr))),
-          context_(loop_ ? pw_context_new(pw_thread_loop_get_loop(loop_), nullptr, 0) : nullptr) {}
+          context_(loop_ ? pw_context_new(pw_thread_loop_get_loop(loop_), nullptr, 0) : nullptr),
+          setup_(format),
+          heard_(static_cast<std::size_t>(format.blockSize)),
+          input_(static_cast<std::size_t>(format.blockSize)),
+          outcome_(std::move(outcome)),
+          outageClock_(blockPeriod(format), [this] {
+              const std::lock_guard lock(blockLock_);
+              renderBlock();
+          }) {}
 
     ~PipeWireConnection() override {
         if (!loop_)
@@ -81,6 +98,40 @@ public:
         return !refused;
     }
 
+    void closeOnceFaded(Faded faded) override {
+        pw_thread_loop_lock(loop_);
+        watchFade(std::move(faded));
+        tell(life_.close(Clock::now()));
+        pw_thread_loop_unlock(loop_);
+    }
+
+    void reopen() override {
+        pw_thread_loop_lock(loop_);
+        tell(life_.reopen(Clock::now()));
+        pw_thread_loop_unlock(loop_);
+    }
+
+    bool isClosed() const override { return shown_ == State::Closed; }
+
+    void finishClosing(std::chrono::milliseconds bound) override {
+        const auto giveUp = Clock::now() + bound;
+        while ((shown_ == State::Fading || shown_ == State::Draining) && Clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    double queuedSeconds() const override {
+        pw_thread_loop_lock(loop_);
+        double seconds = 0;
+        if (life_.renderer() == ServerLife::Renderer::Stream) {
+            seconds = graphDelay();
+            // What is left of the block in hand goes out too before the stream is closed.
+            const std::lock_guard lock(blockLock_);
+            seconds += setup_.seconds(setup_.carriedBytes());
+        }
+        pw_thread_loop_unlock(loop_);
+        return seconds;
+    }
+
 private:
     /// A stream of the connection, and who gets its events.
     struct Stream {
@@ -91,11 +142,6 @@ private:
     };
 
     pw_loop* loop() const { return pw_thread_loop_get_loop(loop_); }
-
-    void lockLoop() const override { pw_thread_loop_lock(loop_); }
-    void unlockLoop() const override { pw_thread_loop_unlock(loop_); }
-    std::unique_lock<std::mutex> lockBlock() const override { return std::unique_lock(blockLock_); }
-    double serverSeconds() const override { return graphDelay(); }
 
     /// With the loop locked: what the graph holds after the stream, as its timing says.
     double graphDelay() const {
@@ -120,41 +166,85 @@ private:
         pw_loop_update_timer(loop(), timer, &never, nullptr, false);
     }
 
-    void setTimer(Clock::time_point deadline) override {
+    /// Acts on an event's change of state, and sets the timer for the state's deadline either way.
+    void tell(bool changed) {
+        if (changed)
+            enter(std::exchange(shownBefore_, life_.state()));
+        const Clock::time_point deadline = life_.deadline();
         if (deadline == Clock::time_point::max())
             disarm(timer_);
         else
             arm(timer_, deadline - Clock::now());
     }
 
-    void entering() override {
-        fading_ = life_.state() == State::Fading;
-        if (life_.renderer() != ServerLife::Renderer::Stream)
+    /// What each state does, from `previous`.
+    void enter(State previous) {
+        const State state = life_.state();
+        shown_ = state;
+        fading_ = state == State::Fading;
+        const bool streamRenders = life_.renderer() == ServerLife::Renderer::Stream;
+        const bool clockRenders = life_.renderer() == ServerLife::Renderer::OutageClock;
+        if (!streamRenders)
             rendersFromStream_ = false;
-    }
-
-    void rendererChanged(State previous) override {
-        if (life_.renderer() == ServerLife::Renderer::Stream) {
+        if (clockRenders != outageClock_.isRunning()) {
+            if (!clockRenders)
+                outageClock_.stop();
+            {
+                // The block in hand, and what was heard, belonged to the renderer that stopped.
+                const std::lock_guard lock(blockLock_);
+                setup_.dropCarried();
+                heard_.clear();
+            }
+            if (clockRenders)
+                outageClock_.start();
+        }
+        if (streamRenders) {
             fadedOut_ = fading_ && fadedOut_;
             rendersFromStream_ = true;
         }
         if (previous == State::Draining)
             disarm(drainTimer_);
-    }
-
-    void drain() override {
-        arm(drainTimer_,
-            std::chrono::round<Clock::duration>(std::chrono::duration<double>(graphDelay() + blockSeconds())));
-    }
-
-    const char* wentAwayLine() const override {
-        return "korvo: PipeWire went away. Korvo goes on in silence and plays again once it is back.\n";
+        bool refused = false;
+        switch (state) {
+        case State::Idle: break;
+        case State::Starting:
+        case State::Connecting:
+            drop();
+            refused = !connect();
+            break;
+        case State::Playing: play(previous); break;
+        case State::Fading: break;
+        case State::Draining:
+            arm(drainTimer_,
+                std::chrono::round<Clock::duration>(std::chrono::duration<double>(graphDelay() + blockSeconds())));
+            break;
+        case State::Closed: drop(); break;
+        case State::Outage:
+            drop();
+            if (previous == State::Playing) {
+                wentAway_ = true;
+                console_.say("korvo: PipeWire went away. Korvo goes on in silence and plays again once it is back.\n");
+            }
+            break;
+        case State::GivenUp:
+            drop();
+            if (!openingHere_)
+                tellOutcome(reason_);
+            break;
+        }
+        if (refused)
+            tell(life_.lost(Clock::now()));
     }
 
     double blockSeconds() const { return format().blockSize / format().sampleRate; }
 
+    void tellOutcome(const char* failure) {
+        if (outcome_)
+            std::exchange(outcome_, nullptr)(failure, unanswered_);
+    }
+
     /// The stream renders from here on, on the daemon's thread.
-    void play(State previous) override {
+    void play(State previous) {
         if (previous == State::Fading || previous == State::Draining)
             return;
         tellOutcome(nullptr);
@@ -178,7 +268,7 @@ private:
 
     /// A daemon that takes the connection and does not answer is given up on at the state's deadline. False when no
     /// daemon takes it.
-    bool connect() override {
+    bool connect() {
         core_ = pw_context_connect(context_, nullptr, 0);
         if (!core_) {
             reason_ = "no PipeWire daemon runs";
@@ -243,7 +333,7 @@ private:
         stream.dropping = false;
     }
 
-    void drop() override {
+    void drop() {
         dropStream(capture_);
         dropStream(playback_);
         playbackReady_ = false;
@@ -278,6 +368,11 @@ private:
         dropStream(capture_);
         microphoneSettled_ = true;
         playIfReady();
+    }
+
+    void playIfReady() {
+        if (playbackReady_ && (format().inputs == 0 || microphoneSettled_))
+            tell(life_.ready(Clock::now()));
     }
 
     static void onCoreInfo(void* self, const pw_core_info*) {
@@ -321,7 +416,12 @@ private:
 
     static void onTimer(void* self, std::uint64_t) {
         auto& connection = *static_cast<PipeWireConnection*>(self);
-        connection.timerFell(connection.core_ && !connection.answered_, "PipeWire did not answer");
+        const State before = connection.life_.state();
+        if (before == State::Starting || before == State::Connecting) {
+            connection.unanswered_ = connection.core_ && !connection.answered_;
+            connection.reason_ = "PipeWire did not answer";
+        }
+        connection.tell(connection.life_.due(Clock::now()));
     }
 
     /// The graph has played what it held after the fade.
@@ -412,6 +512,13 @@ private:
         pw_stream_queue_buffer(connection.capture_.stream, buffer);
     }
 
+    /// Under `blockLock_`. Returns whether a close waits and the fade out has been rendered.
+    bool renderBlock() {
+        heard_.take(input_);
+        const float* inputs[] = {input_.data()};
+        return render(inputs, format().inputs, setup_.outputs(), format().outputs, format().blockSize);
+    }
+
     pw_thread_loop* loop_;
     pw_context* context_;
     pw_core* core_ = nullptr;
@@ -423,16 +530,36 @@ private:
     spa_source* reportTimer_ = nullptr;
     spa_source* lostEvent_ = nullptr;
     spa_source* fadedEvent_ = nullptr;
+    ConsoleLines console_;
 
     mutable std::mutex blockLock_;
-    /// What `life_` says, for the daemon's thread.
+    StreamSetup setup_;
+    MicrophoneRing heard_;
+    std::vector<float> input_;
+
+    ServerLife life_;
+    /// What `life_` says, for the engine thread's questions and the daemon's thread.
+    std::atomic<State> shown_ = State::Idle;
     std::atomic<bool> rendersFromStream_ = false;
     std::atomic<bool> fading_ = false;
     /// The daemon's thread has rendered the fade before a close, and renders nothing more until the state changes.
     std::atomic<bool> fadedOut_ = false;
+    State shownBefore_ = State::Idle;
+    StartOutcome outcome_;
+    /// Whether `open` still waits: a start refused by then is its answer.
+    bool openingHere_ = false;
+    const char* reason_ = "";
     const char* lossReason_ = nullptr;
     bool microphoneLost_ = false;
     bool answered_ = false;
+    bool unanswered_ = false;
+    bool playbackReady_ = false;
+    bool microphoneSettled_ = false;
+    bool wentAway_ = false;
+    bool askedForPriority_ = false;
+
+    /// Declared last, so that it stops before what it renders with goes.
+    BlockClock outageClock_;
 };
 
 } // namespace

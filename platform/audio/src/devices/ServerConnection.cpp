@@ -1,7 +1,11 @@
 #include "devices/ServerConnection.h"
 
+#include "devices/BlockClock.h"
+#include "devices/ConsoleLines.h"
+#include "devices/MicrophoneRing.h"
 #include "devices/Priority.h"
-#include "devices/ServerBackEnd.h"
+#include "devices/ServerLife.h"
+#include "devices/StreamSetup.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -9,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <thread>
 #include <utility>
 
 namespace audio {
@@ -21,13 +26,23 @@ double milliseconds(double seconds) {
     return seconds * 1000;
 }
 
+Clock::duration blockPeriod(const Connection::Format& format) {
+    return std::chrono::round<Clock::duration>(std::chrono::duration<double>(format.blockSize / format.sampleRate));
+}
+
 /// The loop's thread renders while a stream plays; otherwise the outage clock renders on a thread of its own and the
 /// loop's thread deals with the server. Everything but the constructor and the calls of `Connection` runs on the
 /// loop's thread; those lock the loop, and never wait for the server.
-class ServerConnection final : public ServerBackEnd {
+class ServerConnection final : public Connection {
 public:
     ServerConnection(const Format& format, StartOutcome outcome)
-        : ServerBackEnd(format, std::move(outcome)), loop_(pa_threaded_mainloop_new()) {}
+        : Connection(format),
+          loop_(pa_threaded_mainloop_new()),
+          setup_(format),
+          heard_(static_cast<std::size_t>(format.blockSize)),
+          input_(static_cast<std::size_t>(format.blockSize)),
+          outcome_(std::move(outcome)),
+          outageClock_(blockPeriod(format), [this] { renderBlock(); }) {}
 
     ~ServerConnection() override {
         if (!loop_)
@@ -64,18 +79,44 @@ public:
         return !refused;
     }
 
-private:
-    void lockLoop() const override { pa_threaded_mainloop_lock(loop_); }
-    void unlockLoop() const override { pa_threaded_mainloop_unlock(loop_); }
-
-    double serverSeconds() const override {
-        pa_usec_t latency = 0;
-        int negative = 0;
-        return pa_stream_get_latency(playback_, &latency, &negative) == 0 && !negative
-                   ? static_cast<double>(latency) / PA_USEC_PER_SEC
-                   : setup_.seconds(setup_.queue().length());
+    void closeOnceFaded(Faded faded) override {
+        pa_threaded_mainloop_lock(loop_);
+        watchFade(std::move(faded));
+        tell(life_.close(Clock::now()));
+        pa_threaded_mainloop_unlock(loop_);
     }
 
+    void reopen() override {
+        pa_threaded_mainloop_lock(loop_);
+        tell(life_.reopen(Clock::now()));
+        pa_threaded_mainloop_unlock(loop_);
+    }
+
+    bool isClosed() const override { return shown_ == State::Closed; }
+
+    void finishClosing(std::chrono::milliseconds bound) override {
+        const auto giveUp = Clock::now() + bound;
+        while ((shown_ == State::Fading || shown_ == State::Draining) && Clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    double queuedSeconds() const override {
+        pa_threaded_mainloop_lock(loop_);
+        double seconds = 0;
+        if (life_.renderer() == ServerLife::Renderer::Stream) {
+            pa_usec_t latency = 0;
+            int negative = 0;
+            seconds = pa_stream_get_latency(playback_, &latency, &negative) == 0 && !negative
+                          ? static_cast<double>(latency) / PA_USEC_PER_SEC
+                          : setup_.seconds(setup_.queue().length());
+            // What is left of the block in hand goes out too before the stream is closed.
+            seconds += setup_.seconds(setup_.carriedBytes());
+        }
+        pa_threaded_mainloop_unlock(loop_);
+        return seconds;
+    }
+
+private:
     pa_mainloop_api* api() const { return pa_threaded_mainloop_get_api(loop_); }
 
     pa_sample_spec sampleFormat() const {
@@ -91,7 +132,11 @@ private:
         return state != PA_CONTEXT_UNCONNECTED && state != PA_CONTEXT_CONNECTING;
     }
 
-    void setTimer(Clock::time_point deadline) override {
+    /// Acts on an event's change of state, and sets the timer for the state's deadline either way.
+    void tell(bool changed) {
+        if (changed)
+            enter(std::exchange(shownBefore_, life_.state()));
+        const Clock::time_point deadline = life_.deadline();
         if (deadline == Clock::time_point::max()) {
             api()->time_restart(timer_, nullptr);
             return;
@@ -103,18 +148,61 @@ private:
         api()->time_restart(timer_, &when);
     }
 
-    const char* wentAwayLine() const override {
-        return "korvo: the sound server went away. Korvo goes on in silence and plays again once it is back.\n";
+    /// What each state does, from `previous`.
+    void enter(State previous) {
+        const State state = life_.state();
+        shown_ = state;
+        const bool clockRenders = life_.renderer() == ServerLife::Renderer::OutageClock;
+        if (clockRenders != outageClock_.isRunning()) {
+            if (!clockRenders)
+                outageClock_.stop();
+            // The block in hand, and what was heard, belonged to the renderer that stopped.
+            setup_.dropCarried();
+            heard_.clear();
+            if (clockRenders)
+                outageClock_.start();
+        }
+        bool refused = false;
+        switch (state) {
+        case State::Idle: break;
+        case State::Starting:
+        case State::Connecting:
+            drop();
+            refused = !connect();
+            break;
+        case State::Playing: play(previous); break;
+        case State::Fading: break;
+        case State::Draining: drain(); break;
+        case State::Closed:
+            drop();
+            setup_.queue().keepForNextStream();
+            break;
+        case State::Outage:
+            drop();
+            if (previous == State::Playing) {
+                wentAway_ = true;
+                console_.say("korvo: the sound server went away. Korvo goes on in silence and plays again once it is "
+                             "back.\n");
+            }
+            break;
+        case State::GivenUp:
+            drop();
+            if (!openingHere_)
+                tellOutcome(reason_);
+            break;
+        }
+        pa_threaded_mainloop_signal(loop_, 0);
+        if (refused)
+            tell(life_.lost(Clock::now()));
     }
 
-    void entered(State state) override {
-        if (state == State::Closed)
-            setup_.queue().keepForNextStream();
-        pa_threaded_mainloop_signal(loop_, 0);
+    void tellOutcome(const char* failure) {
+        if (outcome_)
+            std::exchange(outcome_, nullptr)(failure, unanswered_);
     }
 
     /// The stream renders from here on, on this thread.
-    void play(State previous) override {
+    void play(State previous) {
         setup_.queue().start(Clock::now());
         if (previous == State::Draining) {
             cancelDrain();
@@ -156,7 +244,7 @@ private:
             connection.format().blockSize, milliseconds(seconds));
     }
 
-    void drain() override {
+    void drain() {
         drain_ = pa_stream_drain(playback_, onDrained, this);
         if (!drain_)
             tell(life_.drained(Clock::now()));
@@ -171,7 +259,7 @@ private:
 
     /// A server that takes the connection and does not answer is given up on at the state's deadline. False when the
     /// attempt failed at once.
-    bool connect() override {
+    bool connect() {
         context_ = pa_context_new(api(), "Korvo");
         if (!context_) {
             reason_ = "the sound server's client did not start";
@@ -203,7 +291,7 @@ private:
         pa_operation_unref(std::exchange(drain_, nullptr));
     }
 
-    void drop() override {
+    void drop() {
         cancelDrain();
         dropStream(record_);
         dropStream(playback_);
@@ -277,6 +365,11 @@ private:
         playIfReady();
     }
 
+    void playIfReady() {
+        if (playbackReady_ && (format().inputs == 0 || microphoneSettled_))
+            tell(life_.ready(Clock::now()));
+    }
+
     static void onStreamState(pa_stream* stream, void* self) {
         auto& connection = *static_cast<ServerConnection*>(self);
         const bool playback = stream == connection.playback_;
@@ -298,8 +391,13 @@ private:
 
     static void onTimer(pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
         auto& connection = *static_cast<ServerConnection*>(self);
-        connection.timerFell(connection.context_ && pa_context_get_state(connection.context_) != PA_CONTEXT_FAILED,
-                             "the sound server did not answer");
+        const State before = connection.life_.state();
+        if (before == State::Starting || before == State::Connecting) {
+            connection.unanswered_ =
+                connection.context_ && pa_context_get_state(connection.context_) != PA_CONTEXT_FAILED;
+            connection.reason_ = "the sound server did not answer";
+        }
+        connection.tell(connection.life_.due(Clock::now()));
     }
 
     /// Hands the server just what it asks for. A block is rendered whenever the last one is used up; none once the fade
@@ -367,6 +465,13 @@ private:
             pa_operation_unref(change);
     }
 
+    /// Returns whether a close waits and the fade out has been rendered.
+    bool renderBlock() {
+        heard_.take(input_);
+        const float* inputs[] = {input_.data()};
+        return render(inputs, format().inputs, setup_.outputs(), format().outputs, format().blockSize);
+    }
+
     pa_threaded_mainloop* loop_;
     pa_context* context_ = nullptr;
     pa_stream* playback_ = nullptr;
@@ -374,8 +479,29 @@ private:
     pa_operation* drain_ = nullptr;
     pa_time_event* timer_ = nullptr;
     pa_buffer_attr attributes_{};
+    StreamSetup setup_;
+    MicrophoneRing heard_;
+    std::vector<float> input_;
+    ConsoleLines console_;
+
+    ServerLife life_;
+    /// What `life_` says, for the engine thread's questions.
+    std::atomic<State> shown_ = State::Idle;
+    State shownBefore_ = State::Idle;
+    StartOutcome outcome_;
+    /// Whether `open` still waits: a start refused by then is its answer.
+    bool openingHere_ = false;
+    const char* reason_ = "";
+    bool unanswered_ = false;
+    bool playbackReady_ = false;
+    bool microphoneSettled_ = false;
+    bool wentAway_ = false;
+    bool askedForPriority_ = false;
     bool grewReported_ = false;
     bool shrankReported_ = false;
+
+    /// Declared last, so that it stops before what it renders with goes.
+    BlockClock outageClock_;
 };
 
 } // namespace
