@@ -293,7 +293,7 @@ private:
         pw_properties_setf(properties, PW_KEY_NODE_LATENCY, "%d/%u", format().blockSize, setup_.rate());
         pw_properties_setf(properties, PW_KEY_NODE_RATE, "1/%u", setup_.rate());
         stream.owner = this;
-        stream.stream = pw_stream_new(core_, playback ? "Pads" : "Microphone", properties);
+        stream.stream = pw_stream_new(core_, playback ? "Drums" : "Microphone", properties);
         if (!stream.stream)
             return false;
         static const pw_stream_events playbackEvents{

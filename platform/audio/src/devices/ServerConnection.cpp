@@ -324,7 +324,7 @@ private:
     void openStreams() {
         const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
         const pa_sample_spec spec = sampleFormat();
-        playback_ = pa_stream_new(context_, "Pads", &spec, nullptr);
+        playback_ = pa_stream_new(context_, "Drums", &spec, nullptr);
         if (!playback_) {
             lost("the sound server refused a stream");
             return;
